@@ -1,0 +1,98 @@
+#pragma once
+// The board window: 81 cells over nine box backgrounds, the help panel,
+// the main menu, the pop-up menu and a one-panel status bar.
+#include <QMainWindow>
+#include <array>
+
+#include "solver.h"
+#include "ui_form1.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+class TForm1 : public QMainWindow, public Ui::TForm1, public SolverView {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Components built in code (the rest come from form1.ui).
+    std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
+    std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
+    QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
+    QMenu* PopupMenu2 = nullptr;
+    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
+    QAction* n2Menu = nullptr;
+    QAction* N3Menu = nullptr;
+    QAction* n4Menu = nullptr;
+    QAction* n5Menu = nullptr;
+    QAction* n6Menu = nullptr;
+    QAction* n7Menu = nullptr;
+    QAction* n8Menu = nullptr;
+    QAction* n9Menu = nullptr;
+    QAction* spacePMenu = nullptr;
+    QAction* hintmenu = nullptr;  // separator
+    QAction* Hint1 = nullptr;
+
+    int SelectedDigit = 0;  // last pop-up choice: 1..9, or 0 for blank
+
+    // A cell's board index comes from its tab order alone (TabOrder - 1).
+    static int TabOrder(const QLineEdit* cell);
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+
+    // Cell binding
+    int ReadCell(QLineEdit* cell);
+    void ReadAllCells();
+    void ShowCell(QLineEdit* cell);
+    void ShowAllCells() override;
+    void ClearCell(QLineEdit* cell);
+    void ClearAllCells();
+
+    // Keyboard entry; key codes are the Windows virtual-key codes (8, 37..40).
+    void CellKeyDown(QLineEdit* left, QLineEdit* up, QLineEdit* right, QLineEdit* down, int key);
+    void CellKeyPress(QLineEdit* cell, QLineEdit* next, char& key);
+    void CheckCompletion();
+
+    // Pop-up entry
+    void ApplyDigitToAllCells();
+    void ApplyDigitToCell(QLineEdit* cell);
+
+    // Problem setting
+    void LockAllCells();
+    void LockCell(QLineEdit* cell);
+    void UnlockAllCells();
+    void UnlockCell(QLineEdit* cell);
+
+    // Hint
+    void HintAllCells();
+    void HintCell(QLineEdit* cell);
+
+    // SolverView: the solver's prompts as modal message boxes.
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                              MessageButtons buttons) override;
+
+public slots:
+    void lockmenuClick();
+    void unlockmenuClick();
+    void Clear1Click();
+    void ResolvemenuClick();
+    void RecoveryMenuClick();
+    void hintPMenuClick();
+    void SaveMenuClick();
+    void QTableMenuClick();
+    void about1Click();
+    void Exit1Click();
+    void n1MenuClick();
+    void n2MenuClick();
+    void N3MenuClick();
+    void n4MenuClick();
+    void n5MenuClick();
+    void n6MenuClick();
+    void n7MenuClick();
+    void n8MenuClick();
+    void n9MenuClick();
+    void spacePMenuClick();
+};
+
+extern TForm1* Form1;
