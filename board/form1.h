@@ -7,6 +7,7 @@
 #include "solver.h"
 #include "ui_form1.h"
 
+class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,12 @@ public:
     QString StatusText() const;
     void SetStatusText(const QString& text);
 
+    // Installs the key handling on the 81 cells (the constructor calls it).
+    void SetUpCellEntry();
+    // True when the cell holds the keyboard focus; for a command chosen from
+    // PopupMenu2, when it held the focus as the menu opened.
+    bool CellHasFocus(const QLineEdit* cell) const;
+
     // Cell binding
     int ReadCell(QLineEdit* cell);
     void ReadAllCells();
@@ -72,6 +79,10 @@ public:
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
 
+protected:
+    // Opens PopupMenu2 on a right-click anywhere but the cells.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 public slots:
     void lockmenuClick();
     void unlockmenuClick();
@@ -93,6 +104,10 @@ public slots:
     void n8MenuClick();
     void n9MenuClick();
     void spacePMenuClick();
+};
+
+private:
+    QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
 };
 
 extern TForm1* Form1;
