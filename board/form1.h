@@ -104,7 +104,6 @@ public slots:
     void n8MenuClick();
     void n9MenuClick();
     void spacePMenuClick();
-};
 
 private:
     QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
