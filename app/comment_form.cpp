@@ -1,1 +1,66 @@
-// placeholder: filled in by its owner
+#include "comment_form.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "text_codec.h"
+
+TCommentForm* CommentForm = nullptr;
+
+namespace {
+
+QFont FormFont(int pixelHeight)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+}  // namespace
+
+TCommentForm::TCommentForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    setFont(FormFont(12));
+    Label1->setFont(FormFont(19));
+    CommentEdit->setFont(FormFont(19));
+    // Labels take the size of their text, from their top-left corner.
+    Label1->adjustSize();
+    Label2->adjustSize();
+    setFixedSize(size());
+}
+
+void TCommentForm::SetCommentBytes(const std::string& bytes)
+{
+    filledBytes_ = bytes;
+    filledText_ = FromCodePage932(bytes);
+    CommentEdit->setText(filledText_);
+}
+
+std::string TCommentForm::CommentBytes() const
+{
+    const QString text = CommentEdit->text();
+    if (text == filledText_)
+        return filledBytes_;
+    return ToCodePage932(text);
+}
+
+void TCommentForm::showEvent(QShowEvent* event)
+{
+    // Each showing starts in the edit box, wherever the focus was left.
+    if (!event->spontaneous())
+        CommentEdit->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TCommentForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is bound to no button: the dialog stays open.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,1 +1,231 @@
-// placeholder: filled in by its owner
+#include "file_form.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "comment_form.h"
+#include "message_box.h"
+#include "text_codec.h"
+
+TFileForm* FileForm = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Morvasta solver");
+
+QFont FormFont(int pixelHeight)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+// A line holds the whole comment field, CR LF included; it is drawn on one
+// line of 12 pixels, with no glyph for the line break.
+class OneLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        QString text = QStyledItemDelegate::displayText(value, locale);
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        text.remove(QChar::LineSeparator);
+        return text;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(12);
+        return size;
+    }
+};
+
+}  // namespace
+
+TFileForm::TFileForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    setFont(FormFont(12));
+    ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
+
+    MainMenu1 = new QMenuBar(this);
+    N1 = MainMenu1->addMenu(QStringLiteral("メニュー"));
+    N1->addAction(QMenu);
+    N2 = N1->addSeparator();
+    N1->addAction(ChangeMenu);
+    N3 = N1->addSeparator();
+    N1->addAction(DelMenu);
+    FormLayout->setMenuBar(MainMenu1);
+    // The list and the panels keep their size; the menu bar comes on top.
+    resize(width(), height() + MainMenu1->sizeHint().height());
+
+    PopupMenu1 = new ::QMenu(this);
+    PopupMenu1->addAction(QPMenu);
+    N5 = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(changeQPMenu);
+    N7 = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(DelPMenu);
+    // Menus open as windows of their own and do not take the window's font.
+    N1->setFont(font());
+    PopupMenu1->setFont(font());
+    connect(ListBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(pos)); });
+
+    connect(QMenu, &QAction::triggered, this, &TFileForm::QMenuClick);
+    connect(ChangeMenu, &QAction::triggered, this, &TFileForm::ChangeMenuClick);
+    connect(DelMenu, &QAction::triggered, this, &TFileForm::DelMenuClick);
+    connect(QPMenu, &QAction::triggered, this, &TFileForm::QPMenuClick);
+    connect(changeQPMenu, &QAction::triggered, this, &TFileForm::changeQPMenuClick);
+    connect(DelPMenu, &QAction::triggered, this, &TFileForm::DelPMenuClick);
+    connect(UpforwardButton, &QPushButton::clicked, this, &TFileForm::UpforwardButtonClick);
+    connect(DownforwardButton, &QPushButton::clicked, this, &TFileForm::DownforwardButtonClick);
+    ListBox1->viewport()->installEventFilter(this);
+
+    // The list view makes a line current without selecting it (on focus, on
+    // Ctrl+click); callers take the current line as the chosen one.
+    auto match = [this] { QTimer::singleShot(0, this, &TFileForm::MatchCurrentToSelection); };
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, match);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, match);
+}
+
+void TFileForm::FormActivate()
+{
+    ListBox1->clear();
+    const bool read = Store.LoadPuzzleFile();
+    const std::vector<std::string>& comments = Store.CommentList();
+    for (std::size_t i = 0; i < comments.size(); ++i)
+        ListBox1->addItem(QString::number(i + 1) + QLatin1Char(' ') + FromCodePage932(comments[i]));
+    if (!read) {
+        // Told once the window is on screen, not in the middle of showing it.
+        QTimer::singleShot(0, this, [this] {
+            AppMessageBox(this, QStringLiteral("sudoku.db を読み込めませんでした"), kCaption, MessageButtons::Ok);
+        });
+    }
+}
+
+void TFileForm::QMenuClick()
+{
+    accept();
+}
+
+void TFileForm::ChangeMenuClick()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(Store.CommentList().size()))
+        return;
+    CommentForm->SetCommentBytes(Store.CommentList()[i]);
+    if (CommentForm->exec() != QDialog::Accepted)
+        return;
+    Store.ReplaceComment(i, MakeCommentField(CommentForm->CommentBytes()));
+    WriteAndRefresh(-1);
+}
+
+void TFileForm::DelMenuClick()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(Store.PuzzleList().size()))
+        return;
+    if (AppMessageBox(this, QStringLiteral("削除してもよいですか?"), kCaption, MessageButtons::OkCancel) !=
+        MessageAnswer::Ok)
+        return;
+    Store.Remove(i);
+    WriteAndRefresh(-1);
+}
+
+void TFileForm::UpforwardButtonClick()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 1 || i >= static_cast<int>(Store.PuzzleList().size()))
+        return;
+    Store.Swap(i, i - 1);
+    WriteAndRefresh(i - 1);
+}
+
+void TFileForm::DownforwardButtonClick()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= ListBox1->count() - 1 || i + 1 >= static_cast<int>(Store.PuzzleList().size()))
+        return;
+    Store.Swap(i, i + 1);
+    WriteAndRefresh(i + 1);
+}
+
+void TFileForm::ListBox1DblClick()
+{
+    accept();
+}
+
+void TFileForm::QPMenuClick()
+{
+    accept();
+}
+
+void TFileForm::changeQPMenuClick()
+{
+    ChangeMenuClick();
+}
+
+void TFileForm::DelPMenuClick()
+{
+    DelMenuClick();
+}
+
+void TFileForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        FormActivate();
+        QButton->setFocus();  // first in the tab order, wherever the focus was left
+    }
+    QDialog::showEvent(event);
+}
+
+void TFileForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is bound to no button: the window stays open.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TFileForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click anywhere in the list chooses, on a line or not.
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        ListBox1DblClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFileForm::MatchCurrentToSelection()
+{
+    QItemSelectionModel* selection = ListBox1->selectionModel();
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (selected.isEmpty()) {
+        if (selection->currentIndex().isValid())
+            selection->clearCurrentIndex();
+    } else if (selection->currentIndex() != selected.first()) {
+        selection->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void TFileForm::WriteAndRefresh(int lineToSelect)
+{
+    const bool written = Store.WritePuzzleFile();
+    FormActivate();
+    if (lineToSelect >= 0)
+        ListBox1->setCurrentRow(lineToSelect);
+    if (!written)
+        AppMessageBox(this, QStringLiteral("sudoku.db に書き込めませんでした"), kCaption, MessageButtons::Ok);
+}

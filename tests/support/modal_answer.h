@@ -47,3 +47,53 @@ inline void AnswerMessageBox(SeenMessage* seen, const QString& buttonText)
             }
     });
 }
+
+// Presses the button whose text is `buttonText` on a message box.
+inline void PressMessageButton(QWidget* w, const QString& buttonText)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == buttonText) {
+                b->click();
+                return;
+            }
+}
+
+// While it lives, answers every modal window that opens with the next of its
+// actions, recording each message box's caption and text on the way. A window
+// beyond the actions is counted in `extra` and closed as Cancel, so that a
+// test never hangs on a box it did not expect.
+class ModalAnswerer {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    explicit ModalAnswerer(QList<Action> actions = {}) : pending(std::move(actions))
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] { answerOpenWindow(); });
+        poll.start(10);
+    }
+
+    QList<SeenMessage> messages;  // every message box seen, in order
+    int extra = 0;                // windows that found no action left
+
+private:
+    void answerOpenWindow()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        // Every action closes its window, so a visible one is always new.
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            messages.append({box->windowTitle(), box->text(), true});
+        if (pending.isEmpty()) {
+            ++extra;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
+        pending.takeFirst()(modal);
+    }
+
+    QList<Action> pending;
+    QTimer poll;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The puzzle list window: one line per record of the library, to open a
+// puzzle, change its comment, delete it or move it up and down. Every edit
+// is written to the file at once and the list is then rebuilt from the file.
+#include <QDialog>
+
+#include "puzzle_store.h"
+#include "ui_file_form.h"
+
+class QMenu;
+class QMenuBar;
+class QShowEvent;
+class QKeyEvent;
+
+class TFileForm : public QDialog, public Ui::TFileForm {
+    Q_OBJECT
+public:
+    explicit TFileForm(QWidget* parent = nullptr);
+
+    // Menus built here (their items come from file_form.ui).
+    QMenuBar* MainMenu1 = nullptr;
+    ::QMenu* N1 = nullptr;
+    QAction* N2 = nullptr;  // separators
+    QAction* N3 = nullptr;
+    ::QMenu* PopupMenu1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N7 = nullptr;
+
+    // The library; after each refresh line i of ListBox1 is record i.
+    // ListBox1->currentRow() is the selected line, -1 when none.
+    PuzzleStore Store;
+
+    void FormActivate();
+    void QMenuClick();
+    void ChangeMenuClick();
+    void DelMenuClick();
+    void UpforwardButtonClick();
+    void DownforwardButtonClick();
+    void ListBox1DblClick();
+    void QPMenuClick();
+    void changeQPMenuClick();
+    void DelPMenuClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MatchCurrentToSelection();
+    void WriteAndRefresh(int lineToSelect);
+};
+
+extern TFileForm* FileForm;

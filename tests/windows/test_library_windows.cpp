@@ -1,0 +1,596 @@
+// The comment dialog and the puzzle list window, driven headless against a
+// real sudoku.db in a temporary directory made the current directory.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+#include "comment_form.h"
+#include "file_form.h"
+#include "modal_answer.h"
+#include "text_codec.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Morvasta solver");
+
+// A record: a puzzle of `digit` at every square, then the comment padded to
+// 58 bytes and CR LF (written out here, independent of the store).
+std::string Record(char digit, const std::string& comment)
+{
+    std::string field = comment.substr(0, 58);
+    field.resize(58, ' ');
+    return std::string(81, digit) + field + "\r\n";
+}
+
+// "Aa", "Bb", "Cc": three records told apart by puzzle and comment.
+std::string ThreeRecords()
+{
+    return Record('1', "Aa") + Record('2', "Bb") + Record('3', "Cc");
+}
+
+void WriteLibrary(const std::string& bytes)
+{
+    QFile file(QStringLiteral("sudoku.db"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string ReadLibrary()
+{
+    QFile file(QStringLiteral("sudoku.db"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<no file>";
+    return file.readAll().toStdString();
+}
+
+// What the list shows, one comment letter per line ("ABC"); '#' for a line
+// that does not start with its number and a space.
+QString LineOrder(const TFileForm& form)
+{
+    QString order;
+    for (int i = 0; i < form.ListBox1->count(); ++i) {
+        const QString line = form.ListBox1->item(i)->text();
+        const QString number = QString::number(i + 1) + QLatin1Char(' ');
+        order += line.startsWith(number) ? line.mid(number.size(), 1) : QStringLiteral("#");
+    }
+    return order;
+}
+
+// The puzzle of each record, one digit per record ("123").
+std::string RecordOrder(const std::string& library)
+{
+    std::string order;
+    for (std::size_t at = 0; at + 141 <= library.size(); at += 141)
+        order += library[at];
+    return order;
+}
+
+ModalAnswerer::Action Press(const QString& buttonText)
+{
+    return [buttonText](QWidget* w) { PressMessageButton(w, buttonText); };
+}
+
+}  // namespace
+
+class TestLibraryWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void codePage932_data();
+    void codePage932();
+    void commentDialogCloses_data();
+    void commentDialogCloses();
+    void commentDialogKeepsText();
+    void commentBytes_data();
+    void commentBytes();
+
+    void listShowsEveryRecord();
+    void listReadFailureIsTold();
+    void choosing_data();
+    void choosing();
+    void commandsWithoutSelection_data();
+    void commandsWithoutSelection();
+    void changeComment_data();
+    void changeComment();
+    void deletePuzzle_data();
+    void deletePuzzle();
+    void movePuzzle_data();
+    void movePuzzle();
+    void writeFailureIsTold_data();
+    void writeFailureIsTold();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+};
+
+void TestLibraryWindows::initTestCase()
+{
+    CommentForm = new TCommentForm;
+    previousDir_ = QDir::currentPath();
+}
+
+void TestLibraryWindows::cleanupTestCase()
+{
+    delete CommentForm;
+    CommentForm = nullptr;
+}
+
+void TestLibraryWindows::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+}
+
+void TestLibraryWindows::cleanup()
+{
+    QFile::setPermissions(QStringLiteral("sudoku.db"), QFile::ReadOwner | QFile::WriteOwner);
+    QDir::setCurrent(previousDir_);
+    dir_.reset();
+}
+
+// ---- code page 932 -------------------------------------------------------
+
+void TestLibraryWindows::codePage932_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("roundTrip");
+
+    QTest::newRow("ASCII") << QStringLiteral("Puzzle 12") << QByteArray("Puzzle 12") << true;
+    QTest::newRow("kana and kanji") << QStringLiteral("あ問題") << QByteArray("\x82\xa0\x96\xe2\x91\xe8") << true;
+    QTest::newRow("half-width kana") << QStringLiteral("ｱ") << QByteArray("\xb1") << true;
+    QTest::newRow("trail byte 0xFC") << QStringLiteral("◯") << QByteArray("\x81\xfc") << true;
+    QTest::newRow("Windows wave dash") << QStringLiteral("～") << QByteArray("\x81\x60") << true;
+    QTest::newRow("NEC circled digit") << QStringLiteral("①") << QByteArray("\x87\x40") << true;
+    QTest::newRow("euro sign") << QStringLiteral("a€b") << QByteArray("a?b") << false;
+    QTest::newRow("outside the BMP") << QStringLiteral("a😀b") << QByteArray("a?b") << false;
+    QTest::newRow("unmapped next to mapped") << QStringLiteral("€◯€") << QByteArray("?\x81\xfc?") << false;
+}
+
+void TestLibraryWindows::codePage932()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, roundTrip);
+
+    QCOMPARE(QByteArray::fromStdString(ToCodePage932(text)), bytes);
+    if (roundTrip)
+        QCOMPARE(FromCodePage932(bytes.toStdString()), text);
+}
+
+// ---- comment dialog ------------------------------------------------------
+
+void TestLibraryWindows::commentDialogCloses_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("Enter in the edit box") << QStringList{"enter"} << int(QDialog::Accepted);
+    QTest::newRow("OK button") << QStringList{"ok"} << int(QDialog::Accepted);
+    QTest::newRow("Cancel button") << QStringList{"cancel"} << int(QDialog::Rejected);
+    QTest::newRow("title-bar close") << QStringList{"close"} << int(QDialog::Rejected);
+    QTest::newRow("Esc does nothing") << QStringList{"escape", "enter"} << int(QDialog::Accepted);
+}
+
+void TestLibraryWindows::commentDialogCloses()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, result);
+
+    bool editHadFocus = false;
+    ModalAnswerer answer({[&](QWidget*) {
+        editHadFocus = CommentForm->focusWidget() == CommentForm->CommentEdit;
+        for (const QString& step : steps) {
+            if (step == "enter")
+                QTest::keyClick(CommentForm->CommentEdit, Qt::Key_Return);
+            else if (step == "escape")
+                QTest::keyClick(CommentForm->CommentEdit, Qt::Key_Escape);
+            else if (step == "ok")
+                CommentForm->Button1->click();
+            else if (step == "cancel")
+                CommentForm->Button2->click();
+            else if (step == "close")
+                CommentForm->close();
+        }
+    }});
+    QCOMPARE(CommentForm->exec(), result);
+    QVERIFY(editHadFocus);
+    QCOMPARE(answer.extra, 0);
+}
+
+void TestLibraryWindows::commentDialogKeepsText()
+{
+    CommentForm->SetCommentBytes("");
+    QString textOnReopening;
+    bool editFocusedOnReopening = false;
+    ModalAnswerer answer({[](QWidget*) {
+                              QTest::keyClicks(CommentForm->CommentEdit, QStringLiteral("abc"));
+                              CommentForm->Button2->setFocus();
+                              CommentForm->Button2->click();
+                          },
+                          [&](QWidget*) {
+                              textOnReopening = CommentForm->CommentEdit->text();
+                              editFocusedOnReopening = CommentForm->focusWidget() == CommentForm->CommentEdit;
+                              CommentForm->Button1->click();
+                          }});
+    QCOMPARE(CommentForm->exec(), int(QDialog::Rejected));
+    QCOMPARE(CommentForm->exec(), int(QDialog::Accepted));
+    QCOMPARE(textOnReopening, QStringLiteral("abc"));
+    QVERIFY(editFocusedOnReopening);
+    QCOMPARE(CommentForm->CommentBytes(), std::string("abc"));
+}
+
+void TestLibraryWindows::commentBytes_data()
+{
+    QTest::addColumn<QByteArray>("filled");
+    QTest::addColumn<QString>("typed");  // empty: the text is left as filled
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray storedField = QByteArray("\x96\xe2\x91\xe8 7") + QByteArray(52, ' ') + "\r\n";
+    QTest::newRow("stored field left as it was") << storedField << QString() << storedField;
+    // 0x80 and a lone lead byte are no valid code page 932 text.
+    const QByteArray oddField = QByteArray("a\x80" "b\x82") + QByteArray(54, ' ') + "\r\n";
+    QTest::newRow("invalid bytes left as they were") << oddField << QString() << oddField;
+    QTest::newRow("retyped text") << storedField << QStringLiteral("新しい") << QByteArray("\x90\x56\x82\xb5\x82\xa2");
+    QTest::newRow("character outside the code page") << QByteArray() << QStringLiteral("5€") << QByteArray("5?");
+}
+
+void TestLibraryWindows::commentBytes()
+{
+    QFETCH(QByteArray, filled);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+
+    CommentForm->SetCommentBytes(filled.toStdString());
+    if (!typed.isEmpty())
+        CommentForm->CommentEdit->setText(typed);
+    QCOMPARE(QByteArray::fromStdString(CommentForm->CommentBytes()), bytes);
+}
+
+// ---- list window ---------------------------------------------------------
+
+void TestLibraryWindows::listShowsEveryRecord()
+{
+    const std::string tenBytes = "0123456789";
+    const std::string japanese = "\x96\xe2\x91\xe8";  // 問題
+    WriteLibrary(Record('1', tenBytes) + Record('2', japanese) + "trailing part of a record");
+
+    TFileForm form;
+    form.show();
+    QCOMPARE(form.ListBox1->count(), 2);
+    QCOMPARE(form.ListBox1->item(0)->text(),
+             QString::fromStdString("1 " + tenBytes + std::string(48, ' ') + "\r\n"));
+    QCOMPARE(form.ListBox1->item(1)->text(), "2 問題" + QString(54, QLatin1Char(' ')) + "\r\n");
+    QCOMPARE(form.ListBox1->currentRow(), -1);
+
+    // Shown again after a line was chosen: reloaded, nothing selected.
+    form.ListBox1->setCurrentRow(1);
+    form.hide();
+    WriteLibrary(Record('3', "third"));
+    form.show();
+    QCOMPARE(form.ListBox1->count(), 1);
+    QVERIFY(form.ListBox1->item(0)->text().startsWith("1 third "));
+    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QCOMPARE(form.Store.PuzzleList().at(0), std::string(81, '3'));
+}
+
+void TestLibraryWindows::listReadFailureIsTold()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("sudoku.db")));  // a folder cannot be read as the library
+
+    TFileForm form;
+    ModalAnswerer answer({Press("OK")});
+    form.show();
+    QTRY_COMPARE(answer.messages.size(), 1);
+    QCOMPARE(answer.messages[0].caption, kCaption);
+    QCOMPARE(answer.messages[0].text, QStringLiteral("sudoku.db を読み込めませんでした"));
+    QCOMPARE(form.ListBox1->count(), 0);
+}
+
+void TestLibraryWindows::choosing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("selectFirst");  // -1: no line selected
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("chosen");
+
+    QTest::newRow("Enter, no line selected") << "enter" << -1 << int(QDialog::Accepted) << -1;
+    QTest::newRow("Enter on the second line") << "enter" << 1 << int(QDialog::Accepted) << 1;
+    QTest::newRow("button on the third line") << "button" << 2 << int(QDialog::Accepted) << 2;
+    QTest::newRow("menu item") << "menu" << 0 << int(QDialog::Accepted) << 0;
+    QTest::newRow("double click on the second line") << "double click" << -1 << int(QDialog::Accepted) << 1;
+    QTest::newRow("Cancel button") << "cancel" << 1 << int(QDialog::Rejected) << 1;
+    QTest::newRow("title-bar close") << "close" << 1 << int(QDialog::Rejected) << 1;
+    QTest::newRow("Esc does nothing") << "escape" << 1 << int(QDialog::Rejected) << 1;
+}
+
+void TestLibraryWindows::choosing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, selectFirst);
+    QFETCH(int, result);
+    QFETCH(int, chosen);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    bool stillOpenAfterEscape = false;
+    QWidget* firstFocus = nullptr;
+    ModalAnswerer answer({[&](QWidget*) {
+        firstFocus = form.focusWidget();
+        if (selectFirst >= 0)
+            form.ListBox1->setCurrentRow(selectFirst);
+        if (how == "enter") {
+            // Where the user is: on the list after picking a line, else on the button.
+            QWidget* focus = selectFirst >= 0 ? static_cast<QWidget*>(form.ListBox1) : form.QButton;
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+        } else if (how == "button") {
+            form.QButton->click();
+        } else if (how == "menu") {
+            form.QMenu->trigger();
+        } else if (how == "double click") {
+            const QPoint line = form.ListBox1->visualItemRect(form.ListBox1->item(1)).center();
+            QTest::mouseDClick(form.ListBox1->viewport(), Qt::LeftButton, {}, line);
+        } else if (how == "cancel") {
+            form.CancelButton->click();
+        } else if (how == "close") {
+            form.close();
+        } else if (how == "escape") {
+            QTest::keyClick(&form, Qt::Key_Escape);
+            stillOpenAfterEscape = form.isVisible();
+            form.CancelButton->click();
+        }
+    }});
+    QCOMPARE(form.exec(), result);
+    QCOMPARE(firstFocus, form.QButton);  // first in the tab order
+    QCOMPARE(form.ListBox1->currentRow(), chosen);
+    if (how == "escape")
+        QVERIFY(stillOpenAfterEscape);
+    QCOMPARE(answer.extra, 0);
+}
+
+void TestLibraryWindows::commandsWithoutSelection_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("change") << "change";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("up") << "up";
+    QTest::newRow("down") << "down";
+}
+
+void TestLibraryWindows::commandsWithoutSelection()
+{
+    QFETCH(QString, command);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The view makes the first line current when it takes the focus; that
+    // is not a selection.
+    form.ListBox1->setFocus();
+    QTRY_VERIFY(form.ListBox1->hasFocus());
+    QTest::qWait(20);
+    QCOMPARE(form.ListBox1->currentRow(), -1);
+
+    ModalAnswerer answer;
+    if (command == "change")
+        form.ChangeMenuClick();
+    else if (command == "delete")
+        form.DelMenuClick();
+    else if (command == "up")
+        form.UpforwardButtonClick();
+    else
+        form.DownforwardButtonClick();
+    QTest::qWait(30);
+    QCOMPARE(answer.extra, 0);
+    QCOMPARE(ReadLibrary(), ThreeRecords());
+}
+
+void TestLibraryWindows::changeComment_data()
+{
+    QTest::addColumn<bool>("throughPopup");
+    QTest::addColumn<QString>("typed");  // empty: the pre-filled text is left as it was
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("secondRecord");
+
+    // A stored field that is no valid code page 932 (0x80, a lone lead byte
+    // before the padding) must still come back byte for byte.
+    const std::string odd = std::string("B\x80 \x82", 4);
+    const QByteArray oddRecord = QByteArray::fromStdString(Record('2', odd));
+    QTest::newRow("OK, text left as it was") << false << QString() << true << oddRecord;
+    QTest::newRow("Cancel after typing") << false << QStringLiteral("new") << false << oddRecord;
+    QTest::newRow("OK after typing") << false << QStringLiteral("新しい") << true
+                                     << QByteArray::fromStdString(Record('2', "\x90\x56\x82\xb5\x82\xa2"));
+    QTest::newRow("OK after typing, pop-up menu") << true << QStringLiteral("x") << true
+                                                  << QByteArray::fromStdString(Record('2', "x"));
+}
+
+void TestLibraryWindows::changeComment()
+{
+    QFETCH(bool, throughPopup);
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, secondRecord);
+
+    const std::string first = Record('1', "Aa");
+    const std::string third = Record('3', "Cc");
+    WriteLibrary(first + Record('2', std::string("B\x80 \x82", 4)) + third);
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+
+    QString prefilled;
+    ModalAnswerer answer({[&](QWidget*) {
+        prefilled = CommentForm->CommentEdit->text();
+        if (!typed.isEmpty())
+            CommentForm->CommentEdit->setText(typed);
+        (ok ? CommentForm->Button1 : CommentForm->Button2)->click();
+    }});
+    if (throughPopup)
+        form.changeQPMenu->trigger();
+    else
+        form.ChangeMenu->trigger();
+
+    QCOMPARE(answer.extra, 0);
+    // The whole field, padding and CR LF included.
+    QCOMPARE(prefilled, FromCodePage932(Record('2', std::string("B\x80 \x82", 4)).substr(81)));
+    QVERIFY(prefilled.endsWith("\r\n"));
+    QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(first) + secondRecord +
+                                                           QByteArray::fromStdString(third));
+    QCOMPARE(form.ListBox1->count(), 3);
+    if (ok)
+        QCOMPARE(form.ListBox1->currentRow(), -1);
+    QCOMPARE(answer.messages.size(), 0);
+}
+
+void TestLibraryWindows::deletePuzzle_data()
+{
+    QTest::addColumn<bool>("throughPopup");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("records");
+
+    QTest::newRow("OK") << false << "OK" << "AC" << "13";
+    QTest::newRow("OK, pop-up menu") << true << "OK" << "AC" << "13";
+    QTest::newRow("Cancel") << false << "キャンセル" << "ABC" << "123";
+}
+
+void TestLibraryWindows::deletePuzzle()
+{
+    QFETCH(bool, throughPopup);
+    QFETCH(QString, answer);
+    QFETCH(QString, lines);
+    QFETCH(QString, records);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+
+    ModalAnswerer answerer({Press(answer)});
+    if (throughPopup)
+        form.DelPMenu->trigger();
+    else
+        form.DelMenu->trigger();
+
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].caption, kCaption);
+    QCOMPARE(answerer.messages[0].text, QStringLiteral("削除してもよいですか?"));
+    QCOMPARE(QString::fromStdString(RecordOrder(ReadLibrary())), records);
+    QCOMPARE(LineOrder(form), lines);
+    if (answer == "OK")
+        QCOMPARE(form.ListBox1->currentRow(), -1);
+}
+
+void TestLibraryWindows::movePuzzle_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("up from the middle") << true << 1 << "213" << 0;
+    QTest::newRow("up from the last") << true << 2 << "132" << 1;
+    QTest::newRow("up from the first") << true << 0 << "123" << 0;
+    QTest::newRow("down from the middle") << false << 1 << "132" << 2;
+    QTest::newRow("down from the first") << false << 0 << "213" << 1;
+    QTest::newRow("down from the last") << false << 2 << "123" << 2;
+}
+
+void TestLibraryWindows::movePuzzle()
+{
+    QFETCH(bool, up);
+    QFETCH(int, selected);
+    QFETCH(QString, records);
+    QFETCH(int, selectedAfter);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(selected);
+
+    (up ? form.UpforwardButton : form.DownforwardButton)->click();
+
+    QCOMPARE(QString::fromStdString(RecordOrder(ReadLibrary())), records);
+    QString lines = records;
+    lines.replace('1', 'A').replace('2', 'B').replace('3', 'C');
+    QCOMPARE(LineOrder(form), lines);
+    QCOMPARE(form.ListBox1->currentRow(), selectedAfter);
+    QCOMPARE(form.ListBox1->selectedItems().size(), 1);
+    QCOMPARE(form.Store.PuzzleList().at(selectedAfter)[0], records.at(selectedAfter).toLatin1());
+}
+
+void TestLibraryWindows::writeFailureIsTold_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("linesAfter");
+
+    QTest::newRow("read-only file, move") << "read-only" << "up" << "ABC";
+    QTest::newRow("read-only file, delete") << "read-only" << "delete" << "ABC";
+    QTest::newRow("read-only file, change") << "read-only" << "change" << "ABC";
+    // The rewrite never creates the file; the refresh then finds it empty.
+    QTest::newRow("file removed, move") << "removed" << "down" << "";
+}
+
+void TestLibraryWindows::writeFailureIsTold()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, command);
+    QFETCH(QString, linesAfter);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+    if (fault == "read-only")
+        QVERIFY(QFile::setPermissions(QStringLiteral("sudoku.db"), QFile::ReadOwner | QFile::ReadGroup));
+    else
+        QVERIFY(QFile::remove(QStringLiteral("sudoku.db")));
+
+    QList<ModalAnswerer::Action> actions;
+    if (command == "delete")
+        actions << Press("OK");
+    if (command == "change")
+        actions << [](QWidget*) {
+            CommentForm->CommentEdit->setText(QStringLiteral("changed"));
+            CommentForm->Button1->click();
+        };
+    actions << Press("OK");
+    ModalAnswerer answer(actions);
+
+    if (command == "up")
+        form.UpforwardButtonClick();
+    else if (command == "down")
+        form.DownforwardButtonClick();
+    else if (command == "delete")
+        form.DelMenuClick();
+    else
+        form.ChangeMenuClick();
+
+    QCOMPARE(answer.extra, 0);
+    QVERIFY(!answer.messages.isEmpty());
+    QCOMPARE(answer.messages.last().caption, kCaption);
+    QCOMPARE(answer.messages.last().text, QStringLiteral("sudoku.db に書き込めませんでした"));
+    QCOMPARE(LineOrder(form), linesAfter);
+    if (fault == "read-only")
+        QCOMPARE(ReadLibrary(), ThreeRecords());
+    if (command == "up")
+        QCOMPARE(form.ListBox1->currentRow(), 0);  // the neighbour, now on that line
+}
+
+QTEST_MAIN(TestLibraryWindows)
+#include "test_library_windows.moc"
