@@ -1,1 +1,167 @@
-// placeholder: filled in by its owner
+#include "form1.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "about_form.h"
+#include "program_font.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 598;
+constexpr int kClientHeight = 584;
+constexpr int kStatusBarTop = 552;
+constexpr int kStatusBarHeight = kClientHeight - kStatusBarTop;
+
+// Box backgrounds in reading order (box row by box row): their numbers are not.
+constexpr int kShapeAtBox[9] = {5, 1, 6, 2, 7, 3, 8, 4, 9};
+
+QRect CellRect(int index)
+{
+    const int row = index / 9;
+    const int column = index % 9;
+    return {40 + 32 * column + 8 * (column / 3), 45 + 48 * row + 8 * (row / 3), 25, 41};
+}
+
+QRect BoxRect(int boxRow, int boxColumn)
+{
+    return {32 + 104 * boxColumn, 37 + 152 * boxRow, 105, 153};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/sudoku.png")));
+    setFont(ProgramFont(12));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    // The client area under the menu bar: the board part above the status bar.
+    centralwidget->setFixedSize(kClientWidth, kStatusBarTop);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+
+    for (int boxRow = 0; boxRow < 3; ++boxRow)
+        for (int boxColumn = 0; boxColumn < 3; ++boxColumn) {
+            const int number = kShapeAtBox[boxRow * 3 + boxColumn];
+            auto* shape = new QFrame(centralwidget);
+            shape->setObjectName(QStringLiteral("Shape%1").arg(number));
+            shape->setGeometry(BoxRect(boxRow, boxColumn));
+            shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+            shape->setLineWidth(1);
+            QPalette silver = shape->palette();
+            silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+            silver.setColor(QPalette::WindowText, Qt::black);
+            shape->setPalette(silver);
+            shape->setAutoFillBackground(true);
+            Shape[number - 1] = shape;
+        }
+
+    const QFont cellFont = ProgramFont(32);
+    for (int i = 0; i < 81; ++i) {
+        auto* cell = new QLineEdit(centralwidget);
+        cell->setObjectName(QStringLiteral("Edit%1").arg(i));
+        cell->setGeometry(CellRect(i));
+        cell->setFont(cellFont);
+        cell->setProperty("TabOrder", i + 1);
+        Edit[i] = cell;
+        if (i > 0)
+            setTabOrder(Edit[i - 1], cell);
+    }
+    Panel1->raise();
+
+    for (QLabel* label : Panel1->findChildren<QLabel*>())
+        if (label->property("sizedToText").toBool())
+            label->adjustSize();
+
+    // The one status panel. A permanent widget is never covered by the
+    // status tips that Qt shows for menu items.
+    StatusPanel = new QLabel(StatusBar1);
+    StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addPermanentWidget(StatusPanel, 1);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    const auto addPopupItem = [this](const char* name, const QString& text, void (TForm1::*slot)()) {
+        QAction* item = PopupMenu2->addAction(text);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+    n1Menu = addPopupItem("n1Menu", QStringLiteral("1"), &TForm1::n1MenuClick);
+    n2Menu = addPopupItem("n2Menu", QStringLiteral("2"), &TForm1::n2MenuClick);
+    N3Menu = addPopupItem("N3Menu", QStringLiteral("3"), &TForm1::N3MenuClick);
+    n4Menu = addPopupItem("n4Menu", QStringLiteral("4"), &TForm1::n4MenuClick);
+    n5Menu = addPopupItem("n5Menu", QStringLiteral("5"), &TForm1::n5MenuClick);
+    n6Menu = addPopupItem("n6Menu", QStringLiteral("6"), &TForm1::n6MenuClick);
+    n7Menu = addPopupItem("n7Menu", QStringLiteral("7"), &TForm1::n7MenuClick);
+    n8Menu = addPopupItem("n8Menu", QStringLiteral("8"), &TForm1::n8MenuClick);
+    n9Menu = addPopupItem("n9Menu", QStringLiteral("9"), &TForm1::n9MenuClick);
+    spacePMenu = addPopupItem("spacePMenu", QStringLiteral("空白"), &TForm1::spacePMenuClick);
+    hintmenu = PopupMenu2->addSeparator();
+    hintmenu->setObjectName(QStringLiteral("hintmenu"));
+    Hint1 = addPopupItem("Hint1", QStringLiteral("ヒント"), &TForm1::hintPMenuClick);
+    Hint1->setEnabled(false);
+
+    Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
+
+    connect(QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
+    connect(SaveMenu, &QAction::triggered, this, &TForm1::SaveMenuClick);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(lockmenu, &QAction::triggered, this, &TForm1::lockmenuClick);
+    connect(unlockmenu, &QAction::triggered, this, &TForm1::unlockmenuClick);
+    connect(Resolvemenu, &QAction::triggered, this, &TForm1::ResolvemenuClick);
+    connect(CLRMenu, &QAction::triggered, this, &TForm1::Clear1Click);
+    connect(RecoveryMenu, &QAction::triggered, this, &TForm1::RecoveryMenuClick);
+    connect(about1, &QAction::triggered, this, &TForm1::about1Click);
+
+    // Fixed size: the menu bar over the 598 x 584 client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    move(0, 0);
+
+    SetUpCellEntry();
+    ReadAllCells();
+    // The solver's prompts and notices are shown over this window.
+    SetSolverView(this);
+}
+
+int TForm1::TabOrder(const QLineEdit* cell)
+{
+    return cell->property("TabOrder").toInt();
+}
+
+QString TForm1::StatusText() const
+{
+    return StatusPanel->text();
+}
+
+void TForm1::SetStatusText(const QString& text)
+{
+    StatusPanel->setText(text);
+}
+
+void TForm1::about1Click()
+{
+    AboutForm->exec();
+}
+
+void TForm1::Exit1Click()
+{
+    // Ends the event loop; the entry routine then returns 0. Nothing is asked.
+    QCoreApplication::exit(0);
+}
