@@ -36,4 +36,16 @@ public:
     void Swap(std::size_t i, std::size_t j);
 
     const std::string& Path() const;
+
+private:
+    void Append(std::string record);
+
+    std::string path_;
+    // The bytes each record is written back with: as the file held them,
+    // so that records nobody changed come back byte for byte.
+    std::vector<std::string> records_;
+    std::vector<std::string> puzzles_;
+    std::vector<std::string> comments_;
+    // Only a store that holds the whole library may rewrite it.
+    bool holdsLibrary_ = false;
 };

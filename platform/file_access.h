@@ -1,0 +1,69 @@
+#pragma once
+// Access to the library file, open only for the span of one load or one
+// rewrite and never shared with another running copy of the program.
+// Win32 file calls on Windows, POSIX calls elsewhere. No Qt.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A file opened for a load: an existing file is opened, a missing one is
+// created empty. Nobody else can open it while this object lives.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool IsOpen() const;
+    // Reads up to `size` bytes; fewer only at the end of the file.
+    // Nothing on a read error.
+    std::optional<std::size_t> Read(char* buffer, std::size_t size);
+
+    struct Handle;
+private:
+    std::unique_ptr<Handle> handle_;
+};
+
+// A rewrite of an existing file. The new content goes to a temporary file
+// beside it and takes the file's place only in Commit, after it is on disk,
+// so that the file is always either the old content or the new, whole.
+// A missing file is never created; a read-only file is never replaced.
+// Nobody else can open the file while this object lives.
+class FileRewriter {
+public:
+    explicit FileRewriter(const std::string& path);
+    // Without a successful Commit the file stays as it was and the
+    // temporary file is removed.
+    ~FileRewriter();
+    FileRewriter(const FileRewriter&) = delete;
+    FileRewriter& operator=(const FileRewriter&) = delete;
+
+    bool IsOpen() const;
+    // True when all bytes were written.
+    bool Write(std::string_view bytes);
+    // Puts the new content in the file's place, keeping the file's
+    // permissions. True when the file now holds the new content.
+    bool Commit();
+
+    struct Handle;
+private:
+    std::unique_ptr<Handle> handle_;
+    std::string path_;
+    std::string temporaryPath_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
+};
+
+// The temporary file that a rewrite of `path` uses. A rewrite that was
+// killed leaves it behind; the next rewrite replaces it.
+std::string TemporaryPathFor(const std::string& path);
+
+// Test seam, consulted by every rewrite: called with the number of bytes
+// written so far before each write and once more before Commit replaces the
+// file. Returning false makes that write come up short, or the commit fail.
+// An empty function removes the seam.
+void SetRewriteHookForTesting(std::function<bool(std::size_t bytesWritten)> hook);

@@ -1,0 +1,197 @@
+// The file layer on POSIX systems. open/read/write/close stand in for the
+// Win32 calls; a non-blocking flock gives the exclusive access that share
+// mode 0 gives on Windows, between running copies of the program.
+#include "file_access.h"
+#include "rewrite_hook.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void CloseQuietly(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Opens `path` and takes its lock without waiting; -1 when either fails.
+// The lock must be on the file that `path` names now: a copy that replaced
+// the file while we waited for the lock leaves us holding the old one.
+int OpenLocked(const std::string& path, int flags, mode_t mode)
+{
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0
+        || ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev
+        || opened.st_ino != named.st_ino || !S_ISREG(opened.st_mode)) {
+        CloseQuietly(fd);
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The file a symbolic link points to, so that a rewrite replaces the
+// library and not the link. The path itself when it cannot be resolved.
+std::string ResolvedPath(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself survive a power loss. Best effort.
+void SyncDirectory(const std::string& directory)
+{
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+struct FileReader::Handle {
+    int fd = -1;
+};
+
+FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
+{
+    handle_->fd = OpenLocked(path, O_RDONLY | O_CREAT, 0666);
+}
+
+FileReader::~FileReader()
+{
+    CloseQuietly(handle_->fd);
+}
+
+bool FileReader::IsOpen() const
+{
+    return handle_->fd >= 0;
+}
+
+std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
+{
+    if (!IsOpen())
+        return std::nullopt;
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::read(handle_->fd, buffer + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+struct FileRewriter::Handle {
+    int file = -1;      // the library, held for its lock only
+    int temporary = -1; // the new content
+    bool ownsTemporary = false;
+    bool committed = false;
+};
+
+FileRewriter::FileRewriter(const std::string& path)
+    : handle_(std::make_unique<Handle>()), path_(ResolvedPath(path)), temporaryPath_(TemporaryPathFor(path_))
+{
+    // Opening for writing, never creating, is what tells a missing or
+    // unwritable file. Root may write anything, so a file that grants
+    // nobody write permission counts as read-only as well.
+    Handle& h = *handle_;
+    h.file = OpenLocked(path_, O_WRONLY, 0);
+    struct stat original {};
+    if (h.file < 0 || ::fstat(h.file, &original) != 0
+        || (original.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        CloseQuietly(h.file);
+        return;
+    }
+    // We hold the lock, so a temporary file that is there was left by a
+    // copy that died: start afresh.
+    ::unlink(temporaryPath_.c_str());
+    h.temporary = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (h.temporary < 0) {
+        CloseQuietly(h.file);
+        return;
+    }
+    h.ownsTemporary = true;
+    // The new file takes the place of the old one: give it the same owner
+    // and mode. The owner can only be changed by root; elsewhere it is ours.
+    if (::fchown(h.temporary, original.st_uid, original.st_gid) != 0) {
+        // not permitted: the file keeps our own user and group
+    }
+    if (::fchmod(h.temporary, original.st_mode & 07777) != 0)
+        failed_ = true;
+}
+
+FileRewriter::~FileRewriter()
+{
+    Handle& h = *handle_;
+    CloseQuietly(h.temporary);
+    if (h.ownsTemporary && !h.committed)
+        ::unlink(temporaryPath_.c_str());
+    CloseQuietly(h.file);
+}
+
+bool FileRewriter::IsOpen() const
+{
+    return handle_->temporary >= 0;
+}
+
+bool FileRewriter::Write(std::string_view bytes)
+{
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !WriteAll(handle_->temporary, bytes)) {
+        failed_ = true;
+        return false;
+    }
+    written_ += bytes.size();
+    return true;
+}
+
+bool FileRewriter::Commit()
+{
+    Handle& h = *handle_;
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_))
+        return false;
+    bool onDisk = ::fsync(h.temporary) == 0;
+    onDisk = ::close(h.temporary) == 0 && onDisk;
+    h.temporary = -1;
+    if (!onDisk || ::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
+        failed_ = true;
+        return false;
+    }
+    h.committed = true;
+    SyncDirectory(DirectoryOf(path_));
+    return true;
+}

@@ -1,0 +1,156 @@
+// The file layer on Windows: CreateFileA, ReadFile, WriteFile and
+// CloseHandle, always with share mode 0, so that no other process can open
+// the file while one operation has it.
+#include "file_access.h"
+#include "rewrite_hook.h"
+
+#include <windows.h>
+
+namespace {
+
+void CloseQuietly(HANDLE& handle)
+{
+    if (handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+}
+
+// ReplaceFile under Wine fails on relative names; Windows takes either.
+std::string FullPath(const std::string& path)
+{
+    char full[MAX_PATH];
+    DWORD n = ::GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
+}
+
+} // namespace
+
+struct FileReader::Handle {
+    HANDLE file = INVALID_HANDLE_VALUE;
+};
+
+FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
+{
+    handle_->file = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+FileReader::~FileReader()
+{
+    CloseQuietly(handle_->file);
+}
+
+bool FileReader::IsOpen() const
+{
+    return handle_->file != INVALID_HANDLE_VALUE;
+}
+
+std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
+{
+    if (!IsOpen())
+        return std::nullopt;
+    std::size_t got = 0;
+    while (got < size) {
+        DWORD n = 0;
+        if (!::ReadFile(handle_->file, buffer + got, static_cast<DWORD>(size - got), &n, nullptr))
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+struct FileRewriter::Handle {
+    HANDLE file = INVALID_HANDLE_VALUE;      // the library, held so nobody else opens it
+    HANDLE temporary = INVALID_HANDLE_VALUE; // the new content
+    bool ownsTemporary = false;
+    bool committed = false;
+};
+
+FileRewriter::FileRewriter(const std::string& path)
+    : handle_(std::make_unique<Handle>()), path_(path), temporaryPath_(TemporaryPathFor(path))
+{
+    // The existing file only, for writing: this fails for a missing,
+    // read-only or held file. It is not emptied; the content is replaced
+    // whole in Commit.
+    Handle& h = *handle_;
+    h.file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h.file == INVALID_HANDLE_VALUE)
+        return;
+    // Holding the library, we are the only copy that writes the temporary
+    // file; one that is there was left by a copy that died.
+    h.temporary = ::CreateFileA(temporaryPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h.temporary == INVALID_HANDLE_VALUE) {
+        CloseQuietly(h.file);
+        return;
+    }
+    h.ownsTemporary = true;
+}
+
+FileRewriter::~FileRewriter()
+{
+    Handle& h = *handle_;
+    CloseQuietly(h.temporary);
+    if (h.ownsTemporary && !h.committed)
+        ::DeleteFileA(temporaryPath_.c_str());
+    CloseQuietly(h.file);
+}
+
+bool FileRewriter::IsOpen() const
+{
+    return handle_->temporary != INVALID_HANDLE_VALUE;
+}
+
+bool FileRewriter::Write(std::string_view bytes)
+{
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
+        failed_ = true;
+        return false;
+    }
+    DWORD n = 0;
+    if (!::WriteFile(handle_->temporary, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr)
+        || n != bytes.size()) {
+        failed_ = true;
+        return false;
+    }
+    written_ += bytes.size();
+    return true;
+}
+
+bool FileRewriter::Commit()
+{
+    Handle& h = *handle_;
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_))
+        return false;
+    bool onDisk = ::FlushFileBuffers(h.temporary) != 0;
+    onDisk = ::CloseHandle(h.temporary) != 0 && onDisk;
+    h.temporary = INVALID_HANDLE_VALUE;
+    // ReplaceFile needs the library closed; it keeps the library's
+    // attributes and security on the new content.
+    CloseQuietly(h.file);
+    if (!onDisk) {
+        failed_ = true;
+        return false;
+    }
+    const std::string library = FullPath(path_);
+    const std::string temporary = FullPath(temporaryPath_);
+    if (::ReplaceFileA(library.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                       nullptr, nullptr)) {
+        h.committed = true;
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        // The old library is gone already and only the temporary file
+        // holds the content: move it into place, and never delete it.
+        h.committed = true;
+        return ::MoveFileExA(temporary.c_str(), library.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               != 0;
+    }
+    failed_ = true;
+    return false;
+}
