@@ -1,1 +1,126 @@
-// placeholder: filled in by its owner
+// Entry from the window's pop-up menu: the chosen digit or blank goes into
+// the cell that held the focus when the menu opened.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "board_state.h"
+#include "form1.h"
+#include "sound.h"
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The cells open their own editing menu and never get here; the menu bar
+    // belongs to the frame, not to the window's client area.
+    if (menuWidget() && menuWidget()->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const auto cell = std::find(Edit.begin(), Edit.end(), focused);
+    cellFocusedAtPopup = cell != Edit.end() ? *cell : nullptr;
+    PopupMenu2->exec(event->globalPos());
+    cellFocusedAtPopup = nullptr;
+    event->accept();
+}
+
+bool TForm1::CellHasFocus(const QLineEdit* cell) const
+{
+    if (cellFocusedAtPopup)
+        return cell == cellFocusedAtPopup;
+    return cell->hasFocus();
+}
+
+void TForm1::ApplyDigitToAllCells()
+{
+    for (QLineEdit* cell : Edit)
+        ApplyDigitToCell(cell);
+}
+
+void TForm1::ApplyDigitToCell(QLineEdit* cell)
+{
+    if (cell->isReadOnly() || !CellHasFocus(cell))
+        return;
+    const int index = TabOrder(cell) - 1;
+    const int digit = SelectedDigit;
+
+    if (digit == 0) {
+        grid[index] = 0;
+        cell->setText(QString());
+        CheckCompletion();
+        return;
+    }
+    if (CanPlace(index / 9, index % 9, digit)) {
+        grid[index] = digit;
+        cell->setText(QString::number(digit));
+        CheckCompletion();
+        return;
+    }
+    // Unlike typing, a refused choice leaves the status text alone.
+    grid[index] = 0;
+    DefaultBeep();
+    cell->setText(QString());
+}
+
+void TForm1::n1MenuClick()
+{
+    SelectedDigit = 1;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n2MenuClick()
+{
+    SelectedDigit = 2;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::N3MenuClick()
+{
+    SelectedDigit = 3;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n4MenuClick()
+{
+    SelectedDigit = 4;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n5MenuClick()
+{
+    SelectedDigit = 5;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n6MenuClick()
+{
+    SelectedDigit = 6;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n7MenuClick()
+{
+    SelectedDigit = 7;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n8MenuClick()
+{
+    SelectedDigit = 8;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::n9MenuClick()
+{
+    SelectedDigit = 9;
+    ApplyDigitToAllCells();
+}
+
+void TForm1::spacePMenuClick()
+{
+    SelectedDigit = 0;
+    ApplyDigitToAllCells();
+}
