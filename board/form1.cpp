@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         cell->setGeometry(CellRect(i));
         cell->setFont(cellFont);
         cell->setProperty("TabOrder", i + 1);
+        DescribeCell(cell);
         Edit[i] = cell;
         if (i > 0)
             setTabOrder(Edit[i - 1], cell);

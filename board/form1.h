@@ -48,6 +48,10 @@ public:
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;
 
+    // Gives the cell an accessible name that says where it is and whether it
+    // is a given ("3行5列", "3行5列 問題"), for screen readers.
+    void DescribeCell(QLineEdit* cell);
+
     // Cell binding
     int ReadCell(QLineEdit* cell);
     void ReadAllCells();

@@ -62,6 +62,7 @@ void TForm1::LockCell(QLineEdit* cell)
         return;
     SetCellColour(cell, kGivenColour);
     cell->setReadOnly(true);
+    DescribeCell(cell);
 }
 
 void TForm1::UnlockAllCells()
@@ -77,4 +78,5 @@ void TForm1::UnlockCell(QLineEdit* cell)
     // Released cells are pure white, not the system's window colour.
     SetCellColour(cell, kReleasedColour);
     cell->setReadOnly(false);
+    DescribeCell(cell);
 }
