@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""End-to-end run of the sudoku program under a private X server.
+
+Usage: e2e_test.py PROGRAM
+
+Drives the real program only through X (keys, menu accelerators, clicks and
+right-clicks), the way a user would, and checks what it shows on screen and
+what it writes to sudoku.db. On failure the last screenshot is kept in the
+current directory as e2e-failure.png.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no caches in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import list_view  # noqa: E402
+from board_view import GIVEN, WHITE, BoardView  # noqa: E402
+from xsession import Failure, XSession, poll, retry  # noqa: E402
+
+BOARD = "^Morvasta solver$"        # the board window, the comment dialog, prompts
+RESOLVER = "^Morvasta resolver$"   # the hint and the no-more-solutions notice
+LIST = "^Morvasta solver - 問題一覧$"
+
+# A puzzle with exactly one solution; every digit 1..9 is among its givens.
+PUZZLE = ("53  7    "
+          "6  195   "
+          " 98    6 "
+          "8   6   3"
+          "4  8 3  1"
+          "7   2   6"
+          " 6    28 "
+          "   419  5"
+          "    8  79")
+SOLUTION = ("534678912"
+            "672195348"
+            "198342567"
+            "859761423"
+            "426853791"
+            "713924856"
+            "961537284"
+            "287419635"
+            "345286179")
+# "テスト" in code page 932, as the library must hold it.
+TEST_COMMENT = bytes([0x83, 0x65, 0x83, 0x58, 0x83, 0x67])
+NEW_COMMENT = "問題Ａ"
+SECOND = "123" + " " * 78
+THIRD = "9" + " " * 80
+
+
+def index(row, column):
+    return row * 9 + column
+
+
+def record(puzzle, comment):
+    """The 141 bytes the library keeps for a puzzle and its comment."""
+    if isinstance(comment, str):
+        comment = comment.encode("cp932")
+    return puzzle.encode("ascii") + comment[:58].ljust(58, b" ") + b"\r\n"
+
+
+def with_digit(board, i, digit):
+    return board[:i] + digit + board[i + 1:]
+
+
+class Run:
+    def __init__(self, x, workdir):
+        self.x = x
+        self.workdir = workdir
+        self.db = os.path.join(workdir, "sudoku.db")
+        self.process = None
+        self.focus = None  # the cell the test last put the focus in
+
+    def launch(self, program, log):
+        self.x.bind_characters("テスト" + NEW_COMMENT)
+        self.process = self.x.start([program], self.workdir, log)
+        self.board_window = self.x.wait_window(BOARD, focus=False)
+        self.view = BoardView(self.x.geometry(self.board_window))
+
+    # --- helpers ------------------------------------------------------------
+
+    def shot(self):
+        return self.x.screenshot()
+
+    def click_cell(self, row, column):
+        self.x.click(*self.view.cell_centre(row, column))
+        self.focus = index(row, column)
+
+    def wait_dialog(self, name=BOARD):
+        """A new modal window of the program (the board window itself excluded)."""
+        return self.x.wait_window(name, exclude={self.board_window})
+
+    def answer(self, window, back_to="board"):
+        """Presses Enter (the default button) in a modal window; the window
+        below, if given, gets the focus back."""
+        self.x.key("Return")
+        self.x.wait_gone(window)
+        if back_to is not None:
+            self.x.activate(self.board_window if back_to == "board" else back_to)
+
+    def popup_menu(self, x, y):
+        """Right-clicks at (x, y) and waits for the menu to show."""
+        before = set(self.x.visible_windows())
+        self.x.click(x, y, button=3)
+        return poll("pop-up menu", lambda: set(self.x.visible_windows()) - before)
+
+    def board_popup(self, *keys):
+        """Opens the board's pop-up menu on the top-left box background,
+        beside the cells, and chooses an item with the keys."""
+        menu = self.popup_menu(*self.view.client_point(35, 120))
+        self.x.key(*keys)
+        poll("pop-up menu to close", lambda: not (menu & set(self.x.visible_windows())))
+
+    def wait_db(self, expected, what):
+        def matches():
+            try:
+                with open(self.db, "rb") as f:
+                    return f.read() == expected
+            except OSError:
+                return False
+        try:
+            poll(what, matches)
+        except Failure:
+            content = open(self.db, "rb").read() if os.path.exists(self.db) else None
+            raise Failure("%s: sudoku.db holds %r, expected %r" % (what, content, expected))
+
+    def expect_board(self, expected, what, colours=None, over=None):
+        """Reads the board until it shows what is expected; the focused cell
+        and the cells under the window over it (a prompt) are left out."""
+        hidden = set() if over is None else self.view.cells_under(self.x.geometry(over))
+
+        def check():
+            image = self.shot()
+            self.view.check_board(image, expected, what, unreadable={self.focus}, hidden=hidden)
+            if colours is not None:
+                self.view.check_colours(image, colours, what, skip=hidden | {self.focus})
+        retry(check)
+
+    def save(self, comment):
+        """"問題の保存": second item of the file menu, then the comment dialog."""
+        self.x.key("alt+f")
+        self.x.key("Down", "Return")
+        dialog = self.wait_dialog()
+        self.x.type(comment)
+        self.answer(dialog)
+
+    def type_board(self, board):
+        """Types the board a row at a time; '0' enters a blank and moves on."""
+        for row in range(9):
+            self.x.type(board[9 * row:9 * row + 9].replace(" ", "0"))
+
+    # --- the path -----------------------------------------------------------
+
+    def start_up(self):
+        def check():
+            image = self.shot()
+            self.view.locate(image)
+            self.view.check_colours(image, lambda i: WHITE, "start-up")
+            self.view.check_board(image, " " * 81, "start-up")
+        retry(check)
+
+    def typed_entry(self):
+        self.click_cell(0, 0)
+        self.type_board(PUZZLE)
+        self.focus = 0  # typing on from the last cell wraps to the first
+        # A refused digit: the row already holds a 5.
+        self.x.key("Right", "Right")
+        self.x.type("5")
+        self.x.key("Right")
+        self.focus = index(0, 3)
+
+        def check():
+            image = self.shot()
+            self.view.check_colours(image, lambda i: WHITE, "typed puzzle", skip={self.focus})
+            # Before any template exists, only blank against non-blank is known.
+            shown = "".join(" " if self.view.is_blank(image, i // 9, i % 9) else "x"
+                            for i in range(81))
+            expected = "".join(" " if c == " " else "x" for c in PUZZLE)
+            if shown != expected:
+                raise Failure("typed puzzle: filled cells %r, expected %r" % (shown, expected))
+        retry(check)
+
+    def set_problem(self):
+        self.x.key("alt+s")
+
+        def check():
+            image = self.shot()
+            self.view.check_colours(image, lambda i: GIVEN if PUZZLE[i] != " " else WHITE,
+                                    "problem set", skip={self.focus})
+            return image
+        image = retry(check)
+        self.view.learn(image, PUZZLE)
+        self.view.check_board(image, PUZZLE, "problem set", unreadable={self.focus})
+
+    def popup_entry(self):
+        # Row 0, column 2 takes a 4 in the solution.
+        self.click_cell(0, 2)
+        self.board_popup("Down", "Down", "Down", "Down", "Return")
+        self.board = with_digit(PUZZLE, index(0, 2), "4")
+        self.focus = None  # the pop-up leaves the focus where it was, with no selection
+        self.expect_board(self.board, "pop-up entry")
+
+    def hint_picture(self, row, column):
+        self.click_cell(row, column)
+        self.board_popup("Up", "Return")  # "ヒント" is the last item
+        box = self.wait_dialog(RESOLVER)
+        x, y, width, height = self.x.geometry(box)
+
+        def painted():
+            # The same picture twice in a row: the box has been drawn.
+            first = self.shot().crop_bytes(x, y, width, height)
+            time.sleep(0.1)
+            second = self.shot().crop_bytes(x, y, width, height)
+            return (width, height, second) if first == second else None
+        picture = poll("hint message drawn", painted)
+        self.answer(box)
+        return picture
+
+    def hints(self):
+        # Two empty cells whose solution digit is the same, and one with another
+        # digit: the messages must agree exactly for the first two only. Under
+        # the empty board's first solution all three would differ.
+        same_a, same_b, other = (1, 1), (2, 8), (0, 3)  # 7, 7 and 6 in the solution
+        first = self.hint_picture(*same_a)
+        second = self.hint_picture(*same_b)
+        third = self.hint_picture(*other)
+        if first != second:
+            raise Failure("hint: the same digit gave different messages")
+        if first == third:
+            raise Failure("hint: different digits gave the same message")
+        self.focus = index(*other)
+        self.expect_board(self.board, "after the hints")
+
+    def solve(self):
+        self.x.key("alt+v", "z")
+        prompt = self.wait_dialog()  # "次の解を探索しますか？"
+        self.expect_board(SOLUTION, "first solution", over=prompt)
+        self.answer(prompt, back_to=None)  # OK: search on
+        notice = self.wait_dialog(RESOLVER)  # "他に解はありませんでした"
+        self.answer(notice)
+        self.expect_board(SOLUTION, "after the solve",
+                          lambda i: GIVEN if PUZZLE[i] != " " else WHITE)
+
+    def restore(self):
+        self.x.key("alt+i", "b")
+        self.expect_board(self.board, "restored")
+
+    def save_first(self):
+        self.save("テスト")
+        # The user's own entry goes; the stored puzzle is the givens alone.
+        self.wait_db(record(PUZZLE, TEST_COMMENT), "first save")
+        self.expect_board(PUZZLE, "after the save")
+
+    def save_more(self):
+        """Two more small puzzles: release, clear, type, set, save."""
+        stored = record(PUZZLE, TEST_COMMENT)
+        for puzzle, comment in ((SECOND, "abc"), (THIRD, "xyz")):
+            self.x.key("alt+x")
+            self.x.key("alt+i", "c")
+            self.expect_board(" " * 81, "cleared", lambda i: WHITE)
+            self.click_cell(0, 0)
+            self.x.type(puzzle.strip())
+            self.x.key("alt+s")
+            self.save(comment)
+            stored += record(puzzle, comment)
+            self.wait_db(stored, "save of " + comment)
+
+    def open_list(self):
+        self.x.key("alt+f", "t")
+        self.list_window = self.x.wait_window(LIST)
+        self.list_geometry = self.x.geometry(self.list_window)
+        self.list_top = retry(lambda: list_view.list_top(self.shot(), self.list_geometry))
+
+    def list_line(self, line):
+        return list_view.line_centre(self.list_geometry, self.list_top, line)
+
+    def list_button(self, left):
+        return list_view.button_centre(self.list_geometry, left)
+
+    def list_popup(self, line, *keys):
+        self.x.click(*self.list_line(line))
+        menu = self.popup_menu(*self.list_line(line))
+        self.x.key(*keys)
+        poll("list pop-up menu to close", lambda: not (menu & set(self.x.visible_windows())))
+
+    def library(self):
+        self.open_list()
+        first = record(PUZZLE, TEST_COMMENT)
+        second = record(SECOND, "abc")
+        third = record(THIRD, "xyz")
+        # Move the last line up.
+        self.x.click(*self.list_line(2))
+        self.x.click(*self.list_button(416))
+        self.wait_db(first + third + second, "move up")
+        # Change the first line's comment (in Japanese again).
+        self.list_popup(0, "Down", "Down", "Return")  # "コメントの変更"
+        dialog = self.wait_dialog()
+        self.x.key("ctrl+a")
+        self.x.type(NEW_COMMENT)
+        self.answer(dialog, back_to=self.list_window)
+        first = record(PUZZLE, NEW_COMMENT)
+        self.wait_db(first + third + second, "comment change")
+        # Delete the second line, confirming.
+        self.list_popup(1, "Up", "Return")  # "問題削除"
+        confirm = self.wait_dialog()  # "削除してもよいですか?"
+        self.answer(confirm, back_to=self.list_window)
+        self.wait_db(first + second, "delete")
+        # Open the first puzzle by a double click.
+        self.x.click(*self.list_line(0), repeat=2)
+        self.x.wait_gone(self.list_window)
+        self.x.activate(self.board_window)
+        self.focus = None
+        self.expect_board(PUZZLE, "opened puzzle",
+                          lambda i: GIVEN if PUZZLE[i] != " " else WHITE)
+
+    def quit(self):
+        self.x.key("alt+f", "x")
+        try:
+            status = self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end on 終了(&X)")
+        if status != 0:
+            raise Failure("exit status %d" % status)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    started = time.monotonic()
+    scratch = tempfile.mkdtemp(prefix="sudoku-e2e-")
+    workdir = os.path.join(scratch, "work")  # the program's current directory
+    os.mkdir(workdir)
+    log = os.path.join(scratch, "program.log")
+    try:
+        x = XSession()
+    except Failure as failure:
+        print("FAIL", failure, file=sys.stderr)
+        shutil.rmtree(scratch, ignore_errors=True)
+        return 1
+    run = Run(x, workdir)
+    steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
+             "restore", "save_first", "save_more", "library", "quit"]
+    try:
+        run.launch(program, log)
+        for step in steps:
+            getattr(run, step)()
+            print("ok  %-12s %5.1f s" % (step, time.monotonic() - started), flush=True)
+        return 0
+    except Failure as failure:
+        print("FAIL", failure, file=sys.stderr)
+        if run.process is not None and run.process.poll() is not None:
+            print("the program had ended, status %d" % run.process.returncode, file=sys.stderr)
+        kept = os.path.join(os.getcwd(), "e2e-failure.png")
+        if x.save_last_screenshot(kept):
+            print("last screenshot:", kept, file=sys.stderr)
+        with open(log, errors="replace") as output:
+            sys.stderr.write(output.read())
+        return 1
+    finally:
+        if run.process is not None and run.process.poll() is None:
+            run.process.kill()
+            run.process.wait()
+        x.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
