@@ -1,1 +1,138 @@
-// placeholder: filled in by its owner
+#include "solver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board_geometry.h"
+#include "board_search.h"
+#include "board_state.h"
+#include "general_board.h"
+#include "standard_board.h"
+
+// The search visits the empty cells of `problem` in row-major order with the
+// digits ascending and reports every filling that passes CanPlace, smallest
+// first. Rather than stepping cell by cell it works on candidate masks:
+// first an unordered count up to two settles boards with no or one solution;
+// only boards with several solutions are walked in order.
+
+namespace {
+
+SolverView* solverView = nullptr;
+
+// Made once, so that asking the user allocates nothing during a search.
+struct SolverTexts {
+    std::string prompt{kNextSolutionPrompt};
+    std::string noMore{kNoMoreSolutions};
+    std::string solverCaption{kSolverCaption};
+    std::string resolverCaption{kResolverCaption};
+};
+
+const SolverTexts& Texts()
+{
+    static const SolverTexts texts;
+    return texts;
+}
+
+void CopyBoard(const std::int32_t* from, std::int32_t* to)
+{
+    std::copy(from, from + 81, to);
+}
+
+// Givens all digits 1..9, none repeated in a row, column or box.
+bool IsStandardBoard(const std::int32_t* cells)
+{
+    for (int cell = 0; cell < 81; ++cell)
+        if (cells[cell] < 0 || cells[cell] > 9)
+            return false;
+    for (const auto& unit : board_geometry::kUnits) {
+        unsigned seen = 0;
+        for (int cell : unit) {
+            const unsigned bit = (1u << cells[cell]) & ~1u;
+            if (seen & bit)
+                return false;
+            seen |= bit;
+        }
+    }
+    return true;
+}
+
+// Backing over every cell has reset grid to problem; in interactive mode the
+// user is told, and the last solution shown comes back.
+void ReportExhausted(bool interactive)
+{
+    CopyBoard(problem, grid);
+    if (!interactive)
+        return;
+    if (solverView)
+        solverView->ShowMessage(Texts().noMore, Texts().resolverCaption, MessageButtons::Ok);
+    CopyBoard(snapshot, grid);
+}
+
+// Puts a solution into grid and asks EndTest; true to search on.
+template <class Board>
+bool Offer(const Board& solution, bool interactive)
+{
+    CopyBoard(problem, grid);
+    solution.Write(grid);
+    return EndTest(8, 9, interactive) == 1;
+}
+
+template <class Board>
+void Search(bool interactive)
+{
+    Board root;
+    if (!root.Init(problem)) {
+        ReportExhausted(interactive);
+        return;
+    }
+    Board first;
+    const int count = CountSolutions(root, 2, &first);
+    bool exhausted = true;
+    if (count == 1)
+        exhausted = Offer(first, interactive);
+    else if (count > 1)
+        exhausted = VisitSolutionsInOrder(root, [interactive](const Board& solution) {
+            return Offer(solution, interactive);
+        });
+    if (exhausted)
+        ReportExhausted(interactive);
+}
+
+}  // namespace
+
+void SetSolverView(SolverView* view)
+{
+    solverView = view;
+}
+
+bool Solve(bool interactive)
+{
+    CopyBoard(problem, snapshot);
+    CopyBoard(problem, grid);
+    SearchSolutions(interactive);
+    return true;
+}
+
+void SearchSolutions(bool interactive)
+{
+    if (IsStandardBoard(problem))
+        Search<StandardBoard>(interactive);
+    else
+        Search<GeneralBoard>(interactive);
+}
+
+int EndTest(int row, int column, bool interactive)
+{
+    if (row < 8 || column < 9)
+        return 0;
+    CopyBoard(grid, snapshot);
+    if (!interactive)
+        return 0;
+    // Without a window there is nobody to ask: stop at the first solution.
+    if (!solverView)
+        return -1;
+    solverView->ShowAllCells();
+    const MessageAnswer answer =
+        solverView->ShowMessage(Texts().prompt, Texts().solverCaption, MessageButtons::OkCancel);
+    return answer == MessageAnswer::Ok ? 1 : -1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A position of standard Sudoku kept as bit masks: for every digit and every
+// band of three rows, the 27 cells of the band where the digit may still
+// stand. Serves boards whose givens are distinct digits 1..9 in every row,
+// column and box: then every unit ends up holding each digit exactly once,
+// and the strong deductions below are sound.
+#include <cstdint>
+
+class StandardBoard {
+public:
+    // Starts from the givens of `cells` (0 = empty, 1..9 = given) and
+    // propagates. False when the givens already rule out every solution.
+    bool Init(const std::int32_t* cells);
+    // Puts `digit` (1..9) into an open cell; call Propagate afterwards.
+    bool Assign(int cell, int digit);
+    // Draws every forced conclusion; false on a contradiction.
+    bool Propagate();
+
+    bool Solved() const { return (open_[0] | open_[1] | open_[2]) == 0; }
+    int FirstOpenCell() const;
+    // An open cell with the fewest candidates, and those candidates as bits 0..8.
+    int BestCell(std::uint32_t* candidates) const;
+    std::uint32_t Candidates(int cell) const;
+    // Writes the digits of a solved board.
+    void Write(std::int32_t* cells) const;
+
+private:
+    bool UpdateDigitBand(int index);
+    bool PlaceColumnSingles(bool* progress);
+
+    // Index digit * 3 + band; bit row-in-band * 9 + column. A placed digit
+    // keeps its own cell.
+    std::uint32_t candidates_[27];
+    std::uint32_t open_[3];   // cells of each band not placed yet
+    std::uint32_t dirty_;     // digit-bands to re-examine, bit = index
+    std::uint32_t columnsToCheck_;  // digits whose columns may hold a single
+};
