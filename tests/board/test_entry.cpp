@@ -77,7 +77,7 @@ private slots:
 
 private:
     // Board presets: "index:digit" entries; a leading '#' makes the cell a given.
-    void SetBoard(const QString& spec);
+    void SetBoard(const QString& entries);
     void FocusCell(int index);
     // Through the window system, which turns the click into a context-menu request.
     void RightClick(QWidget* widget, QPoint at);
@@ -110,9 +110,9 @@ void TestEntry::cleanup()
     form.reset();
 }
 
-void TestEntry::SetBoard(const QString& spec)
+void TestEntry::SetBoard(const QString& entries)
 {
-    for (QString entry : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (QString entry : entries.split(u' ', Qt::SkipEmptyParts)) {
         const bool given = entry.startsWith(u'#');
         if (given)
             entry.remove(0, 1);
