@@ -7,7 +7,14 @@
 #include <QPushButton>
 #include <exception>
 
-SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// Qt keeps a reference to the count for the application's lifetime.
+int programNameOnly = 1;
+
+}  // namespace
+
+SudokuApplication::SudokuApplication(char** argv) : QApplication(programNameOnly, argv)
 {
     Q_INIT_RESOURCE(resources);
     setWindowIcon(QIcon(QStringLiteral(":/sudoku.png")));
@@ -20,20 +27,21 @@ bool SudokuApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowException(QString());
+        ShowCurrentException();
     }
     return false;
 }
 
 QString SudokuApplication::Title()
 {
-    const QString name = QFileInfo(applicationFilePath()).completeBaseName();
-    if (name.isEmpty())
-        return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return TitleOf(applicationFilePath());
+}
+
+QString SudokuApplication::TitleOf(const QString& programPath)
+{
+    const QString name = QFileInfo(programPath).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
 }
 
 void SudokuApplication::ShowException(const QString& message)
@@ -42,4 +50,16 @@ void SudokuApplication::ShowException(const QString& message)
                     activeWindow());
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
+}
+
+void SudokuApplication::ShowCurrentException()
+{
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    ShowException(message);
 }

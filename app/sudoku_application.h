@@ -7,16 +7,22 @@
 class SudokuApplication : public QApplication {
     Q_OBJECT
 public:
-    SudokuApplication(int& argc, char** argv);
+    // Only argv[0] is used: the program takes no arguments, Qt's own options
+    // (-reverse, -style, ...) included.
+    explicit SudokuApplication(char** argv);
 
     // Catches whatever a handler throws, shows it and lets the program go on.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The program file's name without folder and extension, the first letter
-    // capitalised and the rest in lower case ("Sudoku").
+    // The application's title: the program file's name without folder and
+    // extension, every letter after the first in lower case ("sudoku").
     static QString Title();
+    static QString TitleOf(const QString& programPath);
     // The error box: the message under the application's title, with OK.
     static void ShowException(const QString& message);
+    // The error box for the exception being handled: its message, or an empty
+    // one for anything that is not a std::exception. Call it in a catch block.
+    static void ShowCurrentException();
 
 private:
     QTranslator qtTexts;

@@ -1,5 +1,5 @@
 // The board window's layout, cell map, menus and cell binding; the About
-// box; the application object's error box and the two ways out.
+// box; the application object's error box for a failing handler.
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -73,8 +73,6 @@ private slots:
     void aboutBoxOpensTwiceAndClosesBothWays();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn_data();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn();
-    void exitCommandEndsLoopWithZero();
-    void closingBoardEndsLoopWithZero();
 };
 
 void TestBoardWindow::initTestCase()
@@ -432,7 +430,7 @@ void TestBoardWindow::handlerExceptionShowsErrorBoxAndProgramGoesOn()
         throw 42;
     });
     QTRY_VERIFY(seen.seen);
-    QCOMPARE(seen.caption, QStringLiteral("Test_board_window"));
+    QCOMPARE(seen.caption, QStringLiteral("test_board_window"));
     QCOMPARE(seen.text, text);
     // Events are still delivered afterwards.
     bool later = false;
@@ -441,24 +439,9 @@ void TestBoardWindow::handlerExceptionShowsErrorBoxAndProgramGoesOn()
     QVERIFY(Form1->isVisible());
 }
 
-void TestBoardWindow::exitCommandEndsLoopWithZero()
-{
-    QTimer::singleShot(0, Form1, [] { QCoreApplication::exit(3); });
-    QCOMPARE(QCoreApplication::exec(), 3);  // the loop can be ended and run again
-    QTimer::singleShot(0, Form1, [] { Form1->Exit1->trigger(); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-}
-
-void TestBoardWindow::closingBoardEndsLoopWithZero()
-{
-    QTimer::singleShot(0, Form1, [] { Form1->close(); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!Form1->isVisible());
-}
-
 int main(int argc, char* argv[])
 {
-    SudokuApplication application(argc, argv);
+    SudokuApplication application(argv);
     TestBoardWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -191,7 +191,7 @@ void TestCommands::solveStepsThroughSolutionsAndRestores_data()
 {
     QTest::addColumn<QString>("givens");
     QTest::addColumn<QString>("entries");
-    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("answers");  // button texts, "Esc" or "close"
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("shown");  // the cells while each box is open
     QTest::addColumn<QString>("solved");
@@ -205,6 +205,13 @@ void TestCommands::solveStepsThroughSolutionsAndRestores_data()
         << kEmptyBoard << kEmptyBoard << QStringList{"OK", "キャンセル"}
         << QStringList{kPrompt, kPrompt} << QStringList{kFirstSolution, kSecondSolution}
         << kSecondSolution;
+    // Esc and the close box answer Cancel.
+    QTest::newRow("empty board, Esc")
+        << kEmptyBoard << kEmptyBoard << QStringList{"Esc"} << QStringList{kPrompt}
+        << QStringList{kFirstSolution} << kFirstSolution;
+    QTest::newRow("empty board, close box")
+        << kEmptyBoard << kEmptyBoard << QStringList{"close"} << QStringList{kPrompt}
+        << QStringList{kFirstSolution} << kFirstSolution;
     QTest::newRow("one solution with an entry, OK")
         << kUniquePuzzle << entries << QStringList{"OK", "OK"} << QStringList{kPrompt, kNoMore}
         << QStringList{kFirstSolution, kFirstSolution} << kFirstSolution;
@@ -233,7 +240,12 @@ void TestCommands::solveStepsThroughSolutionsAndRestores()
     for (const QString& answer : answers)
         actions << [&seenBoards, answer](QWidget* box) {
             seenBoards << Cells();
-            PressMessageButton(box, answer);
+            if (answer == "Esc")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == "close")
+                box->close();
+            else
+                PressMessageButton(box, answer);
         };
     ModalAnswerer answerer(actions);
     Form1->ResolvemenuClick();
