@@ -141,6 +141,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     SetSolverView(this);
 }
 
+TForm1::~TForm1()
+{
+    // The solver must not talk to a window that is gone.
+    SetSolverView(nullptr);
+}
+
 int TForm1::TabOrder(const QLineEdit* cell)
 {
     return cell->property("TabOrder").toInt();

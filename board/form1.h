@@ -16,6 +16,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public SolverView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Components built in code (the rest come from form1.ui).
     std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
