@@ -1,33 +1,20 @@
 #include "comment_form.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <QStringList>
 
+#include "program_font.h"
 #include "text_codec.h"
 
 TCommentForm* CommentForm = nullptr;
-
-namespace {
-
-QFont FormFont(int pixelHeight)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-}  // namespace
 
 TCommentForm::TCommentForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
-    setFont(FormFont(12));
-    Label1->setFont(FormFont(19));
-    CommentEdit->setFont(FormFont(19));
+    setFont(ProgramFont(12));
+    Label1->setFont(ProgramFont(19));
+    CommentEdit->setFont(ProgramFont(19));
     // Labels take the size of their text, from their top-left corner.
     Label1->adjustSize();
     Label2->adjustSize();

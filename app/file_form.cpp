@@ -1,6 +1,5 @@
 #include "file_form.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,21 +10,16 @@
 
 #include "comment_form.h"
 #include "message_box.h"
+#include "program_font.h"
 #include "text_codec.h"
 
 TFileForm* FileForm = nullptr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Morvasta solver");
-
-QFont FormFont(int pixelHeight)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPixelSize(pixelHeight);
-    return font;
-}
+const QString kCaption = QString::fromUtf8(kSolverCaption);
+const QString kReadFailed = QStringLiteral("sudoku.db を読み込めませんでした");
+const QString kWriteFailed = QStringLiteral("sudoku.db に書き込めませんでした");
 
 // A line holds the whole comment field, CR LF included; it is drawn on one
 // line of 12 pixels, with no glyph for the line break.
@@ -57,7 +51,7 @@ TFileForm::TFileForm(QWidget* parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
-    setFont(FormFont(12));
+    setFont(ProgramFont(12));
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
 
     MainMenu1 = new QMenuBar(this);
@@ -100,19 +94,14 @@ TFileForm::TFileForm(QWidget* parent)
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, match);
 }
 
-void TFileForm::FormActivate()
+bool TFileForm::FormActivate()
 {
     ListBox1->clear();
     const bool read = Store.LoadPuzzleFile();
     const std::vector<std::string>& comments = Store.CommentList();
     for (std::size_t i = 0; i < comments.size(); ++i)
         ListBox1->addItem(QString::number(i + 1) + QLatin1Char(' ') + FromCodePage932(comments[i]));
-    if (!read) {
-        // Told once the window is on screen, not in the middle of showing it.
-        QTimer::singleShot(0, this, [this] {
-            AppMessageBox(this, QStringLiteral("sudoku.db を読み込めませんでした"), kCaption, MessageButtons::Ok);
-        });
-    }
+    return read;
 }
 
 void TFileForm::QMenuClick()
@@ -128,7 +117,7 @@ void TFileForm::ChangeMenuClick()
     CommentForm->SetCommentBytes(Store.CommentList()[i]);
     if (CommentForm->exec() != QDialog::Accepted)
         return;
-    Store.ReplaceComment(i, MakeCommentField(CommentForm->CommentBytes()));
+    Store.ReplaceComment(i, CommentForm->CommentBytes());
     WriteAndRefresh(-1);
 }
 
@@ -185,8 +174,11 @@ void TFileForm::DelPMenuClick()
 void TFileForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        FormActivate();
+        const bool read = FormActivate();
         QButton->setFocus();  // first in the tab order, wherever the focus was left
+        // Told once the window is on screen, not in the middle of showing it.
+        if (!read)
+            QTimer::singleShot(0, this, [this] { Tell(kReadFailed); });
     }
     QDialog::showEvent(event);
 }
@@ -223,9 +215,16 @@ void TFileForm::MatchCurrentToSelection()
 void TFileForm::WriteAndRefresh(int lineToSelect)
 {
     const bool written = Store.WritePuzzleFile();
-    FormActivate();
+    const bool read = FormActivate();
     if (lineToSelect >= 0)
         ListBox1->setCurrentRow(lineToSelect);
     if (!written)
-        AppMessageBox(this, QStringLiteral("sudoku.db に書き込めませんでした"), kCaption, MessageButtons::Ok);
+        Tell(kWriteFailed);
+    if (!read)
+        Tell(kReadFailed);
+}
+
+void TFileForm::Tell(const QString& text)
+{
+    AppMessageBox(this, text, kCaption, MessageButtons::Ok);
 }

@@ -30,7 +30,9 @@ public:
     // ListBox1->currentRow() is the selected line, -1 when none.
     PuzzleStore Store;
 
-    void FormActivate();
+    // The refresh: the list rebuilt from the file. False when the file could
+    // not be read.
+    bool FormActivate();
     void QMenuClick();
     void ChangeMenuClick();
     void DelMenuClick();
@@ -49,6 +51,7 @@ protected:
 private:
     void MatchCurrentToSelection();
     void WriteAndRefresh(int lineToSelect);
+    void Tell(const QString& text);
 };
 
 extern TFileForm* FileForm;

@@ -98,19 +98,17 @@ const std::vector<std::string>& PuzzleStore::CommentList() const
     return comments_;
 }
 
-void PuzzleStore::ReplaceComment(std::size_t i, std::string field)
+void PuzzleStore::ReplaceComment(std::size_t i, std::string_view comment)
 {
     if (i >= records_.size())
         return;
-    // Whatever comes in is stored as a whole field, so every record is
-    // written with its full length.
-    const std::string whole = MakeCommentField(field);
+    const std::string field = MakeCommentField(comment);
     // The comment as shown, given back unchanged: the record keeps its
     // bytes, including those after a NUL that the list does not show.
-    if (whole == MakeCommentField(comments_[i]))
+    if (field == MakeCommentField(comments_[i]))
         return;
-    records_[i].replace(kPuzzleBytes, kCommentFieldBytes, whole);
-    comments_[i] = UpToNul(whole);
+    records_[i].replace(kPuzzleBytes, kCommentFieldBytes, field);
+    comments_[i] = UpToNul(field);
 }
 
 void PuzzleStore::Remove(std::size_t i)

@@ -30,8 +30,9 @@ public:
     const std::vector<std::string>& PuzzleList() const;
     const std::vector<std::string>& CommentList() const;
 
-    // Edits that keep both lists in step.
-    void ReplaceComment(std::size_t i, std::string field);
+    // Edits that keep both lists in step. The comment is stored as its
+    // comment field (MakeCommentField).
+    void ReplaceComment(std::size_t i, std::string_view comment);
     void Remove(std::size_t i);
     void Swap(std::size_t i, std::size_t j);
 

@@ -51,6 +51,10 @@ public:
 
     struct Handle;
 private:
+    // The platform's part of Write and Commit.
+    bool WriteTemporary(std::string_view bytes);
+    bool ReplaceWithTemporary();
+
     std::unique_ptr<Handle> handle_;
     std::string path_;
     std::string temporaryPath_;

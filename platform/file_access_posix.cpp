@@ -2,7 +2,6 @@
 // Win32 calls; a non-blocking flock gives the exclusive access that share
 // mode 0 gives on Windows, between running copies of the program.
 #include "file_access.h"
-#include "rewrite_hook.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -169,28 +168,19 @@ bool FileRewriter::IsOpen() const
     return handle_->temporary >= 0;
 }
 
-bool FileRewriter::Write(std::string_view bytes)
+bool FileRewriter::WriteTemporary(std::string_view bytes)
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !WriteAll(handle_->temporary, bytes)) {
-        failed_ = true;
-        return false;
-    }
-    written_ += bytes.size();
-    return true;
+    return WriteAll(handle_->temporary, bytes);
 }
 
-bool FileRewriter::Commit()
+bool FileRewriter::ReplaceWithTemporary()
 {
     Handle& h = *handle_;
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_))
-        return false;
     bool onDisk = ::fsync(h.temporary) == 0;
     onDisk = ::close(h.temporary) == 0 && onDisk;
     h.temporary = -1;
-    if (!onDisk || ::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
-        failed_ = true;
+    if (!onDisk || ::rename(temporaryPath_.c_str(), path_.c_str()) != 0)
         return false;
-    }
     h.committed = true;
     SyncDirectory(DirectoryOf(path_));
     return true;

@@ -2,7 +2,6 @@
 // CloseHandle, always with share mode 0, so that no other process can open
 // the file while one operation has it.
 #include "file_access.h"
-#include "rewrite_hook.h"
 
 #include <windows.h>
 
@@ -104,37 +103,24 @@ bool FileRewriter::IsOpen() const
     return handle_->temporary != INVALID_HANDLE_VALUE;
 }
 
-bool FileRewriter::Write(std::string_view bytes)
+bool FileRewriter::WriteTemporary(std::string_view bytes)
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
-        failed_ = true;
-        return false;
-    }
     DWORD n = 0;
-    if (!::WriteFile(handle_->temporary, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr)
-        || n != bytes.size()) {
-        failed_ = true;
-        return false;
-    }
-    written_ += bytes.size();
-    return true;
+    return ::WriteFile(handle_->temporary, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr)
+           && n == bytes.size();
 }
 
-bool FileRewriter::Commit()
+bool FileRewriter::ReplaceWithTemporary()
 {
     Handle& h = *handle_;
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_))
-        return false;
     bool onDisk = ::FlushFileBuffers(h.temporary) != 0;
     onDisk = ::CloseHandle(h.temporary) != 0 && onDisk;
     h.temporary = INVALID_HANDLE_VALUE;
     // ReplaceFile needs the library closed; it keeps the library's
     // attributes and security on the new content.
     CloseQuietly(h.file);
-    if (!onDisk) {
-        failed_ = true;
+    if (!onDisk)
         return false;
-    }
     const std::string library = FullPath(path_);
     const std::string temporary = FullPath(temporaryPath_);
     if (::ReplaceFileA(library.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
@@ -151,6 +137,5 @@ bool FileRewriter::Commit()
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                != 0;
     }
-    failed_ = true;
     return false;
 }

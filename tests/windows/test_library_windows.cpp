@@ -2,6 +2,7 @@
 // real sudoku.db in a temporary directory made the current directory.
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "comment_form.h"
+#include "file_access.h"
 #include "file_form.h"
 #include "modal_answer.h"
 #include "text_codec.h"
@@ -92,6 +94,8 @@ private slots:
     void commentDialogKeepsText();
     void commentBytes_data();
     void commentBytes();
+    void tabOrderAndSize_data();
+    void tabOrderAndSize();
 
     void listShowsEveryRecord();
     void listReadFailureIsTold();
@@ -256,6 +260,52 @@ void TestLibraryWindows::commentBytes()
     if (!typed.isEmpty())
         CommentForm->CommentEdit->setText(typed);
     QCOMPARE(QByteArray::fromStdString(CommentForm->CommentBytes()), bytes);
+}
+
+// ---- both windows --------------------------------------------------------
+
+void TestLibraryWindows::tabOrderAndSize_data()
+{
+    QTest::addColumn<bool>("listWindow");
+    QTest::addColumn<QStringList>("tabOrder");  // from the control that has the focus on showing
+    QTest::addColumn<QSize>("area");            // below the menu bar, if any
+    QTest::addColumn<bool>("fixedSize");
+
+    QTest::newRow("comment dialog") << false << QStringList{"CommentEdit", "Button1", "Button2"} << QSize(529, 255)
+                                    << true;
+    QTest::newRow("list window") << true
+                                 << QStringList{"QButton", "CancelButton", "UpforwardButton", "DownforwardButton",
+                                                "ListBox1"}
+                                 << QSize(519, 556) << false;
+}
+
+void TestLibraryWindows::tabOrderAndSize()
+{
+    QFETCH(bool, listWindow);
+    QFETCH(QStringList, tabOrder);
+    QFETCH(QSize, area);
+    QFETCH(bool, fixedSize);
+
+    std::unique_ptr<TFileForm> list;
+    QDialog* window = CommentForm;
+    if (listWindow) {
+        list = std::make_unique<TFileForm>();
+        window = list.get();
+    }
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const int menuHeight = list ? list->MainMenu1->height() : 0;
+
+    QStringList order;
+    for (qsizetype i = 0; i <= tabOrder.size(); ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, tabOrder + QStringList{tabOrder.first()});
+    QCOMPARE(window->size() - QSize(0, menuHeight), area);
+    QCOMPARE(window->minimumSize() == window->maximumSize(), fixedSize);
+    window->hide();
 }
 
 // ---- list window ---------------------------------------------------------
@@ -538,12 +588,18 @@ void TestLibraryWindows::writeFailureIsTold_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("linesAfter");
+    QTest::addColumn<QStringList>("told");
 
-    QTest::newRow("read-only file, move") << "read-only" << "up" << "ABC";
-    QTest::newRow("read-only file, delete") << "read-only" << "delete" << "ABC";
-    QTest::newRow("read-only file, change") << "read-only" << "change" << "ABC";
+    const QString writeFailed = QStringLiteral("sudoku.db に書き込めませんでした");
+    const QString readFailed = QStringLiteral("sudoku.db を読み込めませんでした");
+    QTest::newRow("read-only file, move") << "read-only" << "up" << "ABC" << QStringList{writeFailed};
+    QTest::newRow("read-only file, delete") << "read-only" << "delete" << "ABC" << QStringList{writeFailed};
+    QTest::newRow("read-only file, change") << "read-only" << "change" << "ABC" << QStringList{writeFailed};
     // The rewrite never creates the file; the refresh then finds it empty.
-    QTest::newRow("file removed, move") << "removed" << "down" << "";
+    QTest::newRow("file removed, move") << "removed" << "down" << "" << QStringList{writeFailed};
+    // Another copy of the program has the file: neither the rewrite nor the
+    // refresh gets at it, and the user hears of both, in that order.
+    QTest::newRow("file held, move") << "held" << "up" << "" << QStringList{writeFailed, readFailed};
 }
 
 void TestLibraryWindows::writeFailureIsTold()
@@ -551,15 +607,19 @@ void TestLibraryWindows::writeFailureIsTold()
     QFETCH(QString, fault);
     QFETCH(QString, command);
     QFETCH(QString, linesAfter);
+    QFETCH(QStringList, told);
 
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
     form.ListBox1->setCurrentRow(1);
+    std::unique_ptr<FileReader> holder;
     if (fault == "read-only")
         QVERIFY(QFile::setPermissions(QStringLiteral("sudoku.db"), QFile::ReadOwner | QFile::ReadGroup));
-    else
+    else if (fault == "removed")
         QVERIFY(QFile::remove(QStringLiteral("sudoku.db")));
+    else
+        holder = std::make_unique<FileReader>("sudoku.db");
 
     QList<ModalAnswerer::Action> actions;
     if (command == "delete")
@@ -569,7 +629,8 @@ void TestLibraryWindows::writeFailureIsTold()
             CommentForm->CommentEdit->setText(QStringLiteral("changed"));
             CommentForm->Button1->click();
         };
-    actions << Press("OK");
+    for (qsizetype i = 0; i < told.size(); ++i)
+        actions << Press("OK");
     ModalAnswerer answer(actions);
 
     if (command == "up")
@@ -582,13 +643,17 @@ void TestLibraryWindows::writeFailureIsTold()
         form.ChangeMenuClick();
 
     QCOMPARE(answer.extra, 0);
-    QVERIFY(!answer.messages.isEmpty());
-    QCOMPARE(answer.messages.last().caption, kCaption);
-    QCOMPARE(answer.messages.last().text, QStringLiteral("sudoku.db に書き込めませんでした"));
+    QVERIFY(answer.messages.size() >= told.size());
+    const QList<SeenMessage> last = answer.messages.mid(answer.messages.size() - told.size());
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        QCOMPARE(last[i].caption, kCaption);
+        QCOMPARE(last[i].text, told[i]);
+    }
     QCOMPARE(LineOrder(form), linesAfter);
-    if (fault == "read-only")
+    holder.reset();
+    if (fault != "removed")
         QCOMPARE(ReadLibrary(), ThreeRecords());
-    if (command == "up")
+    if (command == "up" && fault == "read-only")
         QCOMPARE(form.ListBox1->currentRow(), 0);  // the neighbour, now on that line
 }
 
