@@ -10,6 +10,16 @@ struct SearchFrame {
     Board board;
     int cell;
     std::uint32_t digits;  // still to try, bit digit - 1
+
+    // The smallest digit still to try, taken off the list; 0 when none is left.
+    int TakeDigit()
+    {
+        if (!digits)
+            return 0;
+        const int digit = std::countr_zero(digits) + 1;
+        digits &= digits - 1;
+        return digit;
+    }
 };
 
 // Counts the solutions under a propagated `start`, up to `limit`, branching on
@@ -30,12 +40,11 @@ int CountSolutions(const Board& start, int limit, Board* first)
     int count = 0;
     while (depth >= 0) {
         SearchFrame<Board>& frame = stack[depth];
-        if (!frame.digits) {
+        const int digit = frame.TakeDigit();
+        if (!digit) {
             --depth;
             continue;
         }
-        const int digit = std::countr_zero(frame.digits) + 1;
-        frame.digits &= frame.digits - 1;
         // The last digit of a cell may reuse its frame's board.
         Board& child = frame.digits ? stack[depth + 1].board : frame.board;
         if (frame.digits)
@@ -81,12 +90,11 @@ bool VisitSolutionsInOrder(const Board& root, Visit&& visit)
     int depth = 0;
     while (depth >= 0) {
         SearchFrame<Board>& frame = stack[depth];
-        if (!frame.digits) {
+        const int digit = frame.TakeDigit();
+        if (!digit) {
             --depth;
             continue;
         }
-        const int digit = std::countr_zero(frame.digits) + 1;
-        frame.digits &= frame.digits - 1;
         Board& child = stack[depth + 1].board;
         child = frame.board;
         if (!child.Assign(frame.cell, digit) || !child.Propagate())

@@ -47,6 +47,18 @@ constexpr std::array<std::uint16_t, 512> MakeLoneCell()
     return table;
 }
 
+// A set of digits (bit digit - 1) as digit-band bits of the first band
+// (bit (digit - 1) * 3); shifted by the band it serves any band.
+constexpr std::array<std::uint32_t, 512> MakeDigitBands()
+{
+    std::array<std::uint32_t, 512> table{};
+    for (int digits = 0; digits < 512; ++digits)
+        for (int digit = 0; digit < 9; ++digit)
+            if (digits >> digit & 1)
+                table[digits] |= 1u << (digit * 3);
+    return table;
+}
+
 // The other cells of the band in the same row, column or box.
 constexpr std::array<std::uint32_t, 27> MakeBandPeers()
 {
@@ -91,6 +103,7 @@ constexpr auto kLoneCell = MakeLoneCell();
 constexpr auto kBandPeers = MakeBandPeers();
 constexpr auto kPeerCells = MakePeerCells();
 constexpr auto kLockedColumnCells = MakeLockedColumnCells();
+constexpr auto kDigitBands = MakeDigitBands();
 
 }  // namespace
 
@@ -108,6 +121,21 @@ bool StandardBoard::Init(const std::int32_t* cells)
     return Propagate();
 }
 
+// Takes placed cells out of every digit of their band; returns the
+// digit-bands that lost a cell. The loop tests no data on purpose:
+// unpredictable branches cost more than the few extra operations.
+inline std::uint32_t StandardBoard::TakeCells(int band, std::uint32_t cells)
+{
+    std::uint32_t touched = 0;
+    for (int digit = 0; digit < 9; ++digit) {
+        std::uint32_t& mask = candidates_[digit * 3 + band];
+        const std::uint32_t hit = mask & cells;
+        mask ^= hit;
+        touched |= std::uint32_t{hit != 0} << digit;
+    }
+    return kDigitBands[touched] << band;
+}
+
 bool StandardBoard::Assign(int cell, int digit)
 {
     const int band = cell / 27;
@@ -116,12 +144,7 @@ bool StandardBoard::Assign(int cell, int digit)
     if (!(candidates_[index] & bit) || !(open_[band] & bit))
         return false;
     const std::uint32_t keep = candidates_[index] & ~kBandPeers[cell % 27];
-    std::uint32_t touched = 0;
-    for (int other = band; other < 27; other += 3) {
-        const std::uint32_t hit = candidates_[other] & bit;
-        candidates_[other] ^= hit;
-        touched |= std::uint32_t{hit != 0} << other;
-    }
+    const std::uint32_t touched = TakeCells(band, bit);
     candidates_[index] = keep;
     dirty_ |= touched | 1u << index;
     return true;
@@ -129,9 +152,9 @@ bool StandardBoard::Assign(int cell, int digit)
 
 // Applies the row-and-box rule of one digit inside one band, clears columns
 // the band is sure to take in the digit's other bands, and places the digit
-// where a row has one cell left. The loops over other masks test no data on
-// purpose: unpredictable branches cost more than the few extra operations.
-bool StandardBoard::UpdateDigitBand(int index)
+// where a row has one cell left. Declared inline so that it stays inside the
+// propagation loop, which it dominates.
+inline bool StandardBoard::UpdateDigitBand(int index)
 {
     std::uint32_t mask = candidates_[index];
     const unsigned segments = kSegmentsOfRow[mask & 511] | kSegmentsOfRow[mask >> 9 & 511] << 3 |
@@ -146,15 +169,13 @@ bool StandardBoard::UpdateDigitBand(int index)
     // column holds it in this band: clear it in the digit's other bands.
     const int band = index % 3;
     const std::uint32_t lockedCells = kLockedColumnCells[(mask | mask >> 9 | mask >> 18) & 511];
-    const int first = index - band;
-    std::uint32_t touchedBands = 0;
-    for (int other = first; other < first + 3; ++other) {
+    constexpr int kOtherBands[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    for (int otherBand : kOtherBands[band]) {
+        const int other = index - band + otherBand;
         const std::uint32_t hit = candidates_[other] & lockedCells;
         candidates_[other] ^= hit;
-        touchedBands |= std::uint32_t{hit != 0} << other;
+        dirty_ |= std::uint32_t{hit != 0} << other;
     }
-    candidates_[index] = mask;
-    dirty_ |= touchedBands & ~(1u << index);
 
     const std::uint32_t lone = kLoneCell[mask & 511] | kLoneCell[mask >> 9 & 511] << 9 |
                                std::uint32_t{kLoneCell[mask >> 18]} << 18;
@@ -162,14 +183,8 @@ bool StandardBoard::UpdateDigitBand(int index)
     if (!placed)
         return true;
     open_[band] &= ~placed;
-    // The new cells leave the other digits of the band.
-    std::uint32_t touched = 0;
-    for (int other = band; other < 27; other += 3) {
-        const std::uint32_t hit = candidates_[other] & placed;
-        candidates_[other] ^= hit;
-        touched |= std::uint32_t{hit != 0} << other;
-    }
-    candidates_[index] = mask;
+    const std::uint32_t touched = TakeCells(band, placed);
+    candidates_[index] = mask;  // the digit keeps the cells it took
     dirty_ |= touched & ~(1u << index);
     return true;
 }
@@ -180,7 +195,7 @@ bool StandardBoard::Propagate()
         while (dirty_) {
             const int index = std::countr_zero(dirty_);
             dirty_ &= dirty_ - 1;
-            columnsToCheck_ |= 1u << (index / 3);
+            columnsToCheck_ |= 1u << index;
             if (!UpdateDigitBand(index))
                 return false;
         }
@@ -223,8 +238,9 @@ bool StandardBoard::Propagate()
 // position is dead. (Rows and boxes are covered inside the bands.)
 bool StandardBoard::PlaceColumnSingles(bool* progress)
 {
-    for (; columnsToCheck_; columnsToCheck_ &= columnsToCheck_ - 1) {
-        const int digit = std::countr_zero(columnsToCheck_);
+    while (columnsToCheck_) {
+        const int digit = std::countr_zero(columnsToCheck_) / 3;
+        columnsToCheck_ &= ~(7u << (digit * 3));
         const std::uint32_t* bands = candidates_ + digit * 3;
         std::uint32_t once = 0, twice = 0;
         for (int band = 0; band < 3; ++band) {
@@ -267,9 +283,10 @@ std::uint32_t StandardBoard::Candidates(int cell) const
 
 int StandardBoard::BestCell(std::uint32_t* candidates) const
 {
-    // Of the cells with two candidates, the one that sees the most open
-    // cells, counting twice those with two candidates themselves: either
-    // guess there settles the most.
+    // Of the cells with two candidates, the one whose digits stand as
+    // candidates in the most of its peers, counting three times the peers
+    // with two candidates (a guess there places them at once): either guess
+    // settles the most.
     std::uint32_t pairs[3];
     for (int band = 0; band < 3; ++band) {
         std::uint32_t once = 0, twice = 0, thrice = 0;
@@ -286,9 +303,15 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
         for (std::uint32_t cells = pairs[band]; cells; cells &= cells - 1) {
             const int cell = band * 27 + std::countr_zero(cells);
             const auto& peers = kPeerCells[cell];
+            const std::uint32_t digits = Candidates(cell);
+            // The two digits' masks of the first band.
+            const int low = std::countr_zero(digits) * 3;
+            const int high = (31 - std::countl_zero(digits)) * 3;
             int score = 0;
-            for (int other = 0; other < 3; ++other)
-                score += std::popcount(peers[other] & open_[other]) + std::popcount(peers[other] & pairs[other]);
+            for (int other = 0; other < 3; ++other) {
+                const std::uint32_t hit = peers[other] & (candidates_[low + other] | candidates_[high + other]);
+                score += std::popcount(hit) + 2 * std::popcount(hit & pairs[other]);
+            }
             if (score > bestScore) {
                 bestScore = score;
                 bestPair = cell;

@@ -25,6 +25,7 @@ public:
     void Write(std::int32_t* cells) const;
 
 private:
+    std::uint32_t TakeCells(int band, std::uint32_t cells);
     bool UpdateDigitBand(int index);
     bool PlaceColumnSingles(bool* progress);
 
@@ -33,5 +34,5 @@ private:
     std::uint32_t candidates_[27];
     std::uint32_t open_[3];   // cells of each band not placed yet
     std::uint32_t dirty_;     // digit-bands to re-examine, bit = index
-    std::uint32_t columnsToCheck_;  // digits whose columns may hold a single
+    std::uint32_t columnsToCheck_;  // digit-bands changed since their columns were checked
 };
