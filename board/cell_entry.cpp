@@ -52,9 +52,13 @@ std::optional<char> TypedCharacter(const QKeyEvent& event)
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     // Ctrl+letter types its control character (Ctrl+V is 22), whatever the
-    // window system put into the text.
-    if ((mods & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return static_cast<char>(event.key() - Qt::Key_A + 1);
+    // window system put into the text; Ctrl with any other key types nothing,
+    // so Ctrl+5 is not taken for the digit 5.
+    if (mods & Qt::ControlModifier) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return static_cast<char>(event.key() - Qt::Key_A + 1);
+        return std::nullopt;
+    }
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;

@@ -201,6 +201,8 @@ void TestEntry::typedKeys_data()
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
     QTest::newRow("Ctrl+V") << "10:5 11:7" << 10 << int(Qt::Key_V) << ctrl
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
+    QTest::newRow("Ctrl+digit types nothing") << "10:3 11:7" << 10 << int(Qt::Key_5) << ctrl
+                                              << "3" << 3 << 10 << "3" << 1 << kOldStatus << 0;
     QTest::newRow("digit in Edit80 wraps") << "0:7" << 80 << int(Qt::Key_5) << none
                                            << "5" << 5 << 0 << "" << 0 << "" << 0;
     QTest::newRow("Backspace") << "9:7 10:5" << 10 << int(Qt::Key_Backspace) << none
