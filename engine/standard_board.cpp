@@ -2,19 +2,26 @@
 
 #include <array>
 #include <bit>
+#include <utility>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define STANDARD_BOARD_SSE2 1
+#endif
 
 namespace {
 
 constexpr std::uint32_t kBandCells = (1u << 27) - 1;
 
-// A row of a band has three box segments; bit k tells that segment k holds a cell.
-constexpr std::array<std::uint8_t, 512> MakeSegmentsOfRow()
+// A row of a band has three box segments; bit 3 * row + k tells that
+// segment k of the row holds a cell. One table per row of the band.
+constexpr std::array<std::uint16_t, 512> MakeSegmentsOfRow(int row)
 {
-    std::array<std::uint8_t, 512> table{};
-    for (int row = 0; row < 512; ++row)
+    std::array<std::uint16_t, 512> table{};
+    for (int cells = 0; cells < 512; ++cells)
         for (int k = 0; k < 3; ++k)
-            if (row >> (3 * k) & 7)
-                table[row] |= 1 << k;
+            if (cells >> (3 * k) & 7)
+                table[cells] |= 1 << (3 * row + k);
     return table;
 }
 
@@ -37,25 +44,14 @@ constexpr std::array<std::uint32_t, 512> MakeCellsInPermutations()
     return table;
 }
 
-// A row of nine cells if it holds exactly one, else 0.
-constexpr std::array<std::uint16_t, 512> MakeLoneCell()
-{
-    std::array<std::uint16_t, 512> table{};
-    for (int row = 1; row < 512; ++row)
-        if (!(row & (row - 1)))
-            table[row] = static_cast<std::uint16_t>(row);
-    return table;
-}
-
-// A set of digits (bit digit - 1) as digit-band bits of the first band
-// (bit (digit - 1) * 3); shifted by the band it serves any band.
-constexpr std::array<std::uint32_t, 512> MakeDigitBands()
+// The cell of a row of the band if the row holds exactly one, else 0; one
+// table per row of the band.
+constexpr std::array<std::uint32_t, 512> MakeLoneCell(int row)
 {
     std::array<std::uint32_t, 512> table{};
-    for (int digits = 0; digits < 512; ++digits)
-        for (int digit = 0; digit < 9; ++digit)
-            if (digits >> digit & 1)
-                table[digits] |= 1u << (digit * 3);
+    for (int cells = 1; cells < 512; ++cells)
+        if (!(cells & (cells - 1)))
+            table[cells] = static_cast<std::uint32_t>(cells) << (9 * row);
     return table;
 }
 
@@ -97,56 +93,106 @@ constexpr std::array<std::array<std::uint32_t, 3>, 81> MakePeerCells()
     return table;
 }
 
-constexpr auto kSegmentsOfRow = MakeSegmentsOfRow();
+constexpr std::array<std::uint16_t, 512> kSegmentsOfRow[3] = {MakeSegmentsOfRow(0), MakeSegmentsOfRow(1),
+                                                             MakeSegmentsOfRow(2)};
 constexpr auto kCellsInPermutations = MakeCellsInPermutations();
-constexpr auto kLoneCell = MakeLoneCell();
+constexpr std::array<std::uint32_t, 512> kLoneCell[3] = {MakeLoneCell(0), MakeLoneCell(1), MakeLoneCell(2)};
 constexpr auto kBandPeers = MakeBandPeers();
 constexpr auto kPeerCells = MakePeerCells();
 constexpr auto kLockedColumnCells = MakeLockedColumnCells();
-constexpr auto kDigitBands = MakeDigitBands();
 
 }  // namespace
 
 bool StandardBoard::Init(const std::int32_t* cells)
 {
-    for (auto& mask : candidates_)
-        mask = kBandCells;
+    for (int index = 0; index < 3 * kStride; ++index)
+        candidates_[index] = index % kStride < 9 ? kBandCells : 0;
     open_[0] = open_[1] = open_[2] = kBandCells;
     dirty_ = 0;
-    columnsToCheck_ = 0;
     for (int cell = 0; cell < 81; ++cell)
         if (cells[cell] != 0 && !Assign(cell, cells[cell]))
             return false;
-    dirty_ = kBandCells;  // all 27 digit-bands
+    for (int band = 0; band < 3; ++band)
+        dirty_ |= std::uint64_t{511} << (band * kStride);
     return Propagate();
 }
 
 // Takes placed cells out of every digit of their band; returns the
-// digit-bands that lost a cell. The loop tests no data on purpose:
-// unpredictable branches cost more than the few extra operations.
-inline std::uint32_t StandardBoard::TakeCells(int band, std::uint32_t cells)
+// digit-bands that lost a cell. No data is tested on purpose: unpredictable
+// branches cost more than the few extra operations.
+inline std::uint64_t StandardBoard::TakeCells(int band, std::uint32_t cells)
 {
-    std::uint32_t touched = 0;
-    for (int digit = 0; digit < 9; ++digit) {
-        std::uint32_t& mask = candidates_[digit * 3 + band];
-        const std::uint32_t hit = mask & cells;
-        mask ^= hit;
-        touched |= std::uint32_t{hit != 0} << digit;
+    std::uint32_t* masks = candidates_ + band * kStride;
+#ifdef STANDARD_BOARD_SSE2
+    const __m128i take = _mm_set1_epi32(static_cast<int>(cells));
+    const __m128i zero = _mm_setzero_si128();
+    unsigned untouched = 0;
+    for (int k = 0; k < 3; ++k) {
+        __m128i* words = reinterpret_cast<__m128i*>(masks) + k;
+        const __m128i mask = _mm_load_si128(words);
+        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(mask, take), zero);
+        untouched |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) << (4 * k);
+        _mm_store_si128(words, _mm_andnot_si128(take, mask));
     }
-    return kDigitBands[touched] << band;
+    const std::uint64_t touched = ~untouched & 511;
+#else
+    std::uint64_t touched = 0;
+    for (int digit = 0; digit < 9; ++digit) {
+        const std::uint32_t hit = masks[digit] & cells;
+        masks[digit] ^= hit;
+        touched |= std::uint64_t{hit != 0} << digit;
+    }
+#endif
+    return touched << (band * kStride);
+}
+
+inline StandardBoard::Coverage StandardBoard::CountBand(int band) const
+{
+    const std::uint32_t* masks = candidates_ + band * kStride;
+#ifdef STANDARD_BOARD_SSE2
+    // Counted per lane first, then the four lanes folded together.
+    const __m128i* words = reinterpret_cast<const __m128i*>(masks);
+    const __m128i a = _mm_load_si128(words), b = _mm_load_si128(words + 1), c = _mm_load_si128(words + 2);
+    const __m128i ab = _mm_or_si128(a, b);
+    const __m128i abTwice = _mm_and_si128(a, b);
+    __m128i once = _mm_or_si128(ab, c);
+    __m128i twice = _mm_or_si128(abTwice, _mm_and_si128(ab, c));
+    __m128i thrice = _mm_and_si128(abTwice, c);
+    const auto fold = [&](auto swap) {
+        const __m128i onceOther = swap(once), twiceOther = swap(twice), thriceOther = swap(thrice);
+        thrice = _mm_or_si128(_mm_or_si128(thrice, thriceOther),
+                              _mm_or_si128(_mm_and_si128(twice, onceOther), _mm_and_si128(once, twiceOther)));
+        twice = _mm_or_si128(_mm_or_si128(twice, twiceOther), _mm_and_si128(once, onceOther));
+        once = _mm_or_si128(once, onceOther);
+    };
+    fold([](__m128i v) { return _mm_shuffle_epi32(v, 0x4E); });
+    fold([](__m128i v) { return _mm_shuffle_epi32(v, 0xB1); });
+    return {static_cast<std::uint32_t>(_mm_cvtsi128_si32(once)),
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(twice)),
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(thrice))};
+#else
+    Coverage coverage{0, 0, 0};
+    for (int digit = 0; digit < 9; ++digit) {
+        coverage.thrice |= coverage.twice & masks[digit];
+        coverage.twice |= coverage.once & masks[digit];
+        coverage.once |= masks[digit];
+    }
+    return coverage;
+#endif
 }
 
 bool StandardBoard::Assign(int cell, int digit)
 {
     const int band = cell / 27;
-    const std::uint32_t bit = 1u << (cell % 27);
-    const int index = (digit - 1) * 3 + band;
+    const int position = cell % 27;
+    const std::uint32_t bit = 1u << position;
+    const int index = band * kStride + digit - 1;
     if (!(candidates_[index] & bit) || !(open_[band] & bit))
         return false;
-    const std::uint32_t keep = candidates_[index] & ~kBandPeers[cell % 27];
-    const std::uint32_t touched = TakeCells(band, bit);
+    const std::uint32_t keep = candidates_[index] & ~kBandPeers[position];
+    const std::uint64_t touched = TakeCells(band, bit);
     candidates_[index] = keep;
-    dirty_ |= touched | 1u << index;
+    dirty_ |= touched | std::uint64_t{1} << index;
     return true;
 }
 
@@ -154,11 +200,12 @@ bool StandardBoard::Assign(int cell, int digit)
 // the band is sure to take in the digit's other bands, and places the digit
 // where a row has one cell left. Declared inline so that it stays inside the
 // propagation loop, which it dominates.
-inline bool StandardBoard::UpdateDigitBand(int index)
+inline bool StandardBoard::UpdateDigitBand(int index, std::uint64_t& dirty)
 {
+    const int band = static_cast<unsigned>(index) / kStride;
     std::uint32_t mask = candidates_[index];
-    const unsigned segments = kSegmentsOfRow[mask & 511] | kSegmentsOfRow[mask >> 9 & 511] << 3 |
-                              kSegmentsOfRow[mask >> 18] << 6;
+    const unsigned segments =
+        kSegmentsOfRow[0][mask & 511] | kSegmentsOfRow[1][mask >> 9 & 511] | kSegmentsOfRow[2][mask >> 18];
     const std::uint32_t kept = kCellsInPermutations[segments];
     if (!kept)
         return false;
@@ -167,36 +214,35 @@ inline bool StandardBoard::UpdateDigitBand(int index)
 
     // Where a box of the band keeps the digit in one column only, that
     // column holds it in this band: clear it in the digit's other bands.
-    const int band = index % 3;
     const std::uint32_t lockedCells = kLockedColumnCells[(mask | mask >> 9 | mask >> 18) & 511];
-    constexpr int kOtherBands[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    for (int otherBand : kOtherBands[band]) {
-        const int other = index - band + otherBand;
-        const std::uint32_t hit = candidates_[other] & lockedCells;
-        candidates_[other] ^= hit;
-        dirty_ |= std::uint32_t{hit != 0} << other;
-    }
+    constexpr int kOtherBands[3][2] = {{kStride, 2 * kStride}, {-kStride, kStride}, {-2 * kStride, -kStride}};
+    const int first = index + kOtherBands[band][0];
+    const int second = index + kOtherBands[band][1];
+    const std::uint32_t firstHit = candidates_[first] & lockedCells;
+    const std::uint32_t secondHit = candidates_[second] & lockedCells;
+    candidates_[first] ^= firstHit;
+    candidates_[second] ^= secondHit;
+    dirty |= std::uint64_t{firstHit != 0} << first | std::uint64_t{secondHit != 0} << second;
 
-    const std::uint32_t lone = kLoneCell[mask & 511] | kLoneCell[mask >> 9 & 511] << 9 |
-                               std::uint32_t{kLoneCell[mask >> 18]} << 18;
+    const std::uint32_t lone = kLoneCell[0][mask & 511] | kLoneCell[1][mask >> 9 & 511] | kLoneCell[2][mask >> 18];
     const std::uint32_t placed = lone & open_[band];
     if (!placed)
         return true;
     open_[band] &= ~placed;
-    const std::uint32_t touched = TakeCells(band, placed);
+    const std::uint64_t touched = TakeCells(band, placed);
     candidates_[index] = mask;  // the digit keeps the cells it took
-    dirty_ |= touched & ~(1u << index);
+    dirty |= touched & ~(std::uint64_t{1} << index);
     return true;
 }
 
 bool StandardBoard::Propagate()
 {
     for (;;) {
-        while (dirty_) {
-            const int index = std::countr_zero(dirty_);
-            dirty_ &= dirty_ - 1;
-            columnsToCheck_ |= 1u << index;
-            if (!UpdateDigitBand(index))
+        // Kept in a register while the loop runs.
+        for (std::uint64_t dirty = std::exchange(dirty_, 0); dirty;) {
+            const int index = std::countr_zero(dirty);
+            dirty &= dirty - 1;
+            if (!UpdateDigitBand(index, dirty))
                 return false;
         }
         // Cells with one candidate left. Each is checked again as it is
@@ -205,25 +251,22 @@ bool StandardBoard::Propagate()
         for (int band = 0; band < 3; ++band) {
             if (!open_[band])
                 continue;
-            std::uint32_t once = 0, twice = 0;
-            for (int index = band; index < 27; index += 3) {
-                twice |= once & candidates_[index];
-                once |= candidates_[index];
-            }
-            if (open_[band] & ~once)
+            const Coverage coverage = CountBand(band);
+            if (open_[band] & ~coverage.once)
                 return false;
-            std::uint32_t singles = open_[band] & ~twice;
+            std::uint32_t singles = open_[band] & ~coverage.twice;
+            std::uint32_t* masks = candidates_ + band * kStride;
             while (singles) {
                 const int position = std::countr_zero(singles);
                 singles &= singles - 1;
                 const std::uint32_t bit = 1u << position;
-                int index = band;
-                while (index < 27 && !(candidates_[index] & bit))
-                    index += 3;
-                if (index >= 27)
+                int digit = 0;
+                while (digit < 9 && !(masks[digit] & bit))
+                    ++digit;
+                if (digit >= 9)
                     return false;
-                candidates_[index] &= ~kBandPeers[position];
-                dirty_ |= 1u << index;
+                masks[digit] &= ~kBandPeers[position];
+                dirty_ |= std::uint64_t{1} << (band * kStride + digit);
                 progress = true;
             }
         }
@@ -235,16 +278,51 @@ bool StandardBoard::Propagate()
 }
 
 // A digit with one place left in a column goes there; with none the
-// position is dead. (Rows and boxes are covered inside the bands.)
+// position is dead. (Rows and boxes are covered inside the bands.) All nine
+// digits are looked at together, so no record is kept of which changed.
 bool StandardBoard::PlaceColumnSingles(bool* progress)
 {
-    while (columnsToCheck_) {
-        const int digit = std::countr_zero(columnsToCheck_) / 3;
-        columnsToCheck_ &= ~(7u << (digit * 3));
-        const std::uint32_t* bands = candidates_ + digit * 3;
+    alignas(16) std::uint32_t forced[3 * kStride];  // cells to fill, by index
+#ifdef STANDARD_BOARD_SSE2
+    const __m128i rowCells = _mm_set1_epi32(511);
+    const __m128i* words = reinterpret_cast<const __m128i*>(candidates_);
+    __m128i anyForced = _mm_setzero_si128();
+    for (int k = 0; k < 3; ++k) {
+        __m128i once = _mm_setzero_si128(), twice = _mm_setzero_si128();
+        for (int band = 0; band < 3; ++band) {
+            const __m128i mask = _mm_load_si128(words + band * 3 + k);
+            const __m128i a = _mm_and_si128(mask, rowCells);
+            const __m128i b = _mm_and_si128(_mm_srli_epi32(mask, 9), rowCells);
+            const __m128i c = _mm_srli_epi32(mask, 18);
+            const __m128i ab = _mm_or_si128(a, b);
+            const __m128i onceHere = _mm_or_si128(ab, c);
+            twice = _mm_or_si128(twice, _mm_or_si128(_mm_and_si128(once, onceHere),
+                                                     _mm_or_si128(_mm_and_si128(a, b), _mm_and_si128(c, ab))));
+            once = _mm_or_si128(once, onceHere);
+        }
+        // The padding lanes stand for digits that are never missing.
+        const __m128i padding = k == 2 ? _mm_set_epi32(511, 511, 511, 0) : _mm_setzero_si128();
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(once, padding), rowCells)) != 0xFFFF)
+            return false;
+        const __m128i lone = _mm_andnot_si128(twice, once);
+        const __m128i loneCells = _mm_or_si128(_mm_or_si128(lone, _mm_slli_epi32(lone, 9)), _mm_slli_epi32(lone, 18));
+        for (int band = 0; band < 3; ++band) {
+            const __m128i open = _mm_set1_epi32(static_cast<int>(open_[band]));
+            const __m128i cells =
+                _mm_and_si128(_mm_and_si128(_mm_load_si128(words + band * 3 + k), loneCells), open);
+            _mm_store_si128(reinterpret_cast<__m128i*>(forced + band * kStride) + k, cells);
+            anyForced = _mm_or_si128(anyForced, cells);
+        }
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(anyForced, _mm_setzero_si128())) == 0xFFFF)
+        return true;
+#else
+    bool anyForced = false;
+    for (int digit = 0; digit < 9; ++digit) {
         std::uint32_t once = 0, twice = 0;
         for (int band = 0; band < 3; ++band) {
-            const std::uint32_t a = bands[band] & 511, b = bands[band] >> 9 & 511, c = bands[band] >> 18;
+            const std::uint32_t mask = candidates_[band * kStride + digit];
+            const std::uint32_t a = mask & 511, b = mask >> 9 & 511, c = mask >> 18;
             const std::uint32_t onceHere = a | b | c;
             twice |= (once & onceHere) | (a & b) | (c & (a | b));
             once |= onceHere;
@@ -253,13 +331,22 @@ bool StandardBoard::PlaceColumnSingles(bool* progress)
             return false;
         const std::uint32_t lone = once & ~twice;
         const std::uint32_t loneCells = lone | lone << 9 | lone << 18;
+        for (int band = 0; band < 3; ++band) {
+            forced[band * kStride + digit] = candidates_[band * kStride + digit] & loneCells & open_[band];
+            anyForced |= forced[band * kStride + digit] != 0;
+        }
+    }
+    if (!anyForced)
+        return true;
+#endif
+    // Each is checked again as it is placed: an earlier one may have taken its cell.
+    for (int digit = 0; digit < 9; ++digit)
         for (int band = 0; band < 3; ++band)
-            for (std::uint32_t cells = bands[band] & loneCells & open_[band]; cells; cells &= cells - 1) {
+            for (std::uint32_t cells = forced[band * kStride + digit]; cells; cells &= cells - 1) {
                 if (!Assign(band * 27 + std::countr_zero(cells), digit + 1))
                     return false;
                 *progress = true;
             }
-    }
     return true;
 }
 
@@ -275,10 +362,21 @@ std::uint32_t StandardBoard::Candidates(int cell) const
 {
     const int band = cell / 27;
     const int position = cell % 27;
+    const std::uint32_t* masks = candidates_ + band * kStride;
+#ifdef STANDARD_BOARD_SSE2
+    // Each lane's bit moved to the sign, where movemask collects it.
+    const __m128i* words = reinterpret_cast<const __m128i*>(masks);
+    const __m128i shift = _mm_cvtsi32_si128(31 - position);
+    const auto signs = [&](int k) {
+        return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_sll_epi32(_mm_load_si128(words + k), shift))));
+    };
+    return signs(0) | signs(1) << 4 | signs(2) << 8;
+#else
     std::uint32_t digits = 0;
     for (int digit = 0; digit < 9; ++digit)
-        digits |= (candidates_[digit * 3 + band] >> position & 1) << digit;
+        digits |= (masks[digit] >> position & 1) << digit;
     return digits;
+#endif
 }
 
 int StandardBoard::BestCell(std::uint32_t* candidates) const
@@ -289,36 +387,33 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
     // settles the most.
     std::uint32_t pairs[3];
     for (int band = 0; band < 3; ++band) {
-        std::uint32_t once = 0, twice = 0, thrice = 0;
-        for (int index = band; index < 27; index += 3) {
-            thrice |= twice & candidates_[index];
-            twice |= once & candidates_[index];
-            once |= candidates_[index];
-        }
-        pairs[band] = open_[band] & twice & ~thrice;
+        const Coverage coverage = CountBand(band);
+        pairs[band] = open_[band] & coverage.twice & ~coverage.thrice;
     }
     int bestPair = -1;
     int bestScore = -1;
+    std::uint32_t bestDigits = 0;
     for (int band = 0; band < 3; ++band)
         for (std::uint32_t cells = pairs[band]; cells; cells &= cells - 1) {
             const int cell = band * 27 + std::countr_zero(cells);
             const auto& peers = kPeerCells[cell];
             const std::uint32_t digits = Candidates(cell);
-            // The two digits' masks of the first band.
-            const int low = std::countr_zero(digits) * 3;
-            const int high = (31 - std::countl_zero(digits)) * 3;
+            const int low = std::countr_zero(digits);
+            const int high = 31 - std::countl_zero(digits);
             int score = 0;
             for (int other = 0; other < 3; ++other) {
-                const std::uint32_t hit = peers[other] & (candidates_[low + other] | candidates_[high + other]);
+                const std::uint32_t* masks = candidates_ + other * kStride;
+                const std::uint32_t hit = peers[other] & (masks[low] | masks[high]);
                 score += std::popcount(hit) + 2 * std::popcount(hit & pairs[other]);
             }
             if (score > bestScore) {
                 bestScore = score;
                 bestPair = cell;
+                bestDigits = digits;
             }
         }
     if (bestPair >= 0) {
-        *candidates = Candidates(bestPair);
+        *candidates = bestDigits;
         return bestPair;
     }
     int best = -1;
@@ -339,9 +434,8 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
 
 void StandardBoard::Write(std::int32_t* cells) const
 {
-    for (int index = 0; index < 27; ++index) {
-        const int base = index % 3 * 27;
-        for (std::uint32_t mask = candidates_[index]; mask; mask &= mask - 1)
-            cells[base + std::countr_zero(mask)] = index / 3 + 1;
-    }
+    for (int band = 0; band < 3; ++band)
+        for (int digit = 0; digit < 9; ++digit)
+            for (std::uint32_t mask = candidates_[band * kStride + digit]; mask; mask &= mask - 1)
+                cells[band * 27 + std::countr_zero(mask)] = digit + 1;
 }

@@ -25,14 +25,23 @@ public:
     void Write(std::int32_t* cells) const;
 
 private:
-    std::uint32_t TakeCells(int band, std::uint32_t cells);
-    bool UpdateDigitBand(int index);
+    // The nine digit masks of a band stand side by side, padded to twelve
+    // words, so that a placement clears its cell from all of them in three
+    // vector operations where the processor has them.
+    static constexpr int kStride = 12;
+
+    std::uint64_t TakeCells(int band, std::uint32_t cells);
+    // Cells of the band where at least one, two and three digits may stand.
+    struct Coverage {
+        std::uint32_t once, twice, thrice;
+    };
+    Coverage CountBand(int band) const;
+    bool UpdateDigitBand(int index, std::uint64_t& dirty);
     bool PlaceColumnSingles(bool* progress);
 
-    // Index digit * 3 + band; bit row-in-band * 9 + column. A placed digit
-    // keeps its own cell.
-    std::uint32_t candidates_[27];
-    std::uint32_t open_[3];   // cells of each band not placed yet
-    std::uint32_t dirty_;     // digit-bands to re-examine, bit = index
-    std::uint32_t columnsToCheck_;  // digit-bands changed since their columns were checked
+    // Index band * kStride + digit - 1; bit row-in-band * 9 + column. A
+    // placed digit keeps its own cell. The padding words stay 0.
+    alignas(16) std::uint32_t candidates_[3 * kStride];
+    std::uint32_t open_[3];  // cells of each band not placed yet
+    std::uint64_t dirty_;    // digit-bands to re-examine, bit = index
 };
