@@ -15,9 +15,9 @@ constexpr std::uint32_t kBandCells = (1u << 27) - 1;
 
 // A row of a band has three box segments; bit 3 * row + k tells that
 // segment k of the row holds a cell. One table per row of the band.
-constexpr std::array<std::uint16_t, 512> MakeSegmentsOfRow(int row)
+constexpr std::array<std::uint32_t, 512> MakeSegmentsOfRow(int row)
 {
-    std::array<std::uint16_t, 512> table{};
+    std::array<std::uint32_t, 512> table{};
     for (int cells = 0; cells < 512; ++cells)
         for (int k = 0; k < 3; ++k)
             if (cells >> (3 * k) & 7)
@@ -93,13 +93,52 @@ constexpr std::array<std::array<std::uint32_t, 3>, 81> MakePeerCells()
     return table;
 }
 
-constexpr std::array<std::uint16_t, 512> kSegmentsOfRow[3] = {MakeSegmentsOfRow(0), MakeSegmentsOfRow(1),
-                                                             MakeSegmentsOfRow(2)};
-constexpr auto kCellsInPermutations = MakeCellsInPermutations();
-constexpr std::array<std::uint32_t, 512> kLoneCell[3] = {MakeLoneCell(0), MakeLoneCell(1), MakeLoneCell(2)};
+// The same peers with bands 0 and 1 in one word (band 1 from bit 32) and
+// band 2 in another, so that scoring a cell takes two steps instead of three.
+struct PackedCells {
+    std::uint64_t upper;
+    std::uint32_t lower;
+};
+
+constexpr std::array<PackedCells, 81> MakePackedPeerCells()
+{
+    const auto peers = MakePeerCells();
+    std::array<PackedCells, 81> table{};
+    for (int cell = 0; cell < 81; ++cell)
+        table[cell] = {peers[cell][0] | std::uint64_t{peers[cell][1]} << 32, peers[cell][2]};
+    return table;
+}
+
+// Words per band in the board's array of digit masks.
+constexpr int kBandStride = 12;
+
+// For each digit-band index, its band and the same digit in the two other
+// bands (step 0, 1 and 2).
+constexpr std::array<std::uint8_t, 3 * kBandStride> MakeNeighbour(int step)
+{
+    std::array<std::uint8_t, 3 * kBandStride> table{};
+    for (int i = 0; i < 3 * kBandStride; ++i)
+        table[i] = static_cast<std::uint8_t>(step ? (i / kBandStride + step) % 3 * kBandStride + i % kBandStride
+                                                  : i / kBandStride);
+    return table;
+}
+
+// The tables of the propagation loop in one object, so that a single base
+// register reaches all of them.
+struct UpdateTables {
+    std::array<std::uint32_t, 512> segmentsOfRow[3] = {MakeSegmentsOfRow(0), MakeSegmentsOfRow(1),
+                                                      MakeSegmentsOfRow(2)};
+    std::array<std::uint32_t, 512> cellsInPermutations = MakeCellsInPermutations();
+    std::array<std::uint32_t, 512> loneCell[3] = {MakeLoneCell(0), MakeLoneCell(1), MakeLoneCell(2)};
+    std::array<std::uint32_t, 512> lockedColumnCells = MakeLockedColumnCells();
+    std::array<std::uint8_t, 3 * kBandStride> bandOf = MakeNeighbour(0);
+    std::array<std::uint8_t, 3 * kBandStride> firstOther = MakeNeighbour(1);
+    std::array<std::uint8_t, 3 * kBandStride> secondOther = MakeNeighbour(2);
+};
+
+constexpr UpdateTables kUpdate{};
 constexpr auto kBandPeers = MakeBandPeers();
-constexpr auto kPeerCells = MakePeerCells();
-constexpr auto kLockedColumnCells = MakeLockedColumnCells();
+constexpr auto kPackedPeerCells = MakePackedPeerCells();
 
 }  // namespace
 
@@ -108,6 +147,7 @@ bool StandardBoard::Init(const std::int32_t* cells)
     for (int index = 0; index < 3 * kStride; ++index)
         candidates_[index] = index % kStride < 9 ? kBandCells : 0;
     open_[0] = open_[1] = open_[2] = kBandCells;
+    pairs_[0] = pairs_[1] = pairs_[2] = 0;
     dirty_ = 0;
     for (int cell = 0; cell < 81; ++cell)
         if (cells[cell] != 0 && !Assign(cell, cells[cell]))
@@ -192,6 +232,7 @@ bool StandardBoard::Assign(int cell, int digit)
     const std::uint32_t keep = candidates_[index] & ~kBandPeers[position];
     const std::uint64_t touched = TakeCells(band, bit);
     candidates_[index] = keep;
+    open_[band] &= ~bit;
     dirty_ |= touched | std::uint64_t{1} << index;
     return true;
 }
@@ -202,29 +243,31 @@ bool StandardBoard::Assign(int cell, int digit)
 // propagation loop, which it dominates.
 inline bool StandardBoard::UpdateDigitBand(int index, std::uint64_t& dirty)
 {
-    const int band = static_cast<unsigned>(index) / kStride;
+    static_assert(kStride == kBandStride);
+    const UpdateTables& t = kUpdate;
     std::uint32_t mask = candidates_[index];
     const unsigned segments =
-        kSegmentsOfRow[0][mask & 511] | kSegmentsOfRow[1][mask >> 9 & 511] | kSegmentsOfRow[2][mask >> 18];
-    const std::uint32_t kept = kCellsInPermutations[segments];
+        t.segmentsOfRow[0][mask & 511] | t.segmentsOfRow[1][mask >> 9 & 511] | t.segmentsOfRow[2][mask >> 18];
+    const std::uint32_t kept = t.cellsInPermutations[segments];
     if (!kept)
         return false;
     mask &= kept;
     candidates_[index] = mask;
+    const std::uint32_t row0 = mask & 511, row1 = mask >> 9 & 511, row2 = mask >> 18;
 
     // Where a box of the band keeps the digit in one column only, that
     // column holds it in this band: clear it in the digit's other bands.
-    const std::uint32_t lockedCells = kLockedColumnCells[(mask | mask >> 9 | mask >> 18) & 511];
-    constexpr int kOtherBands[3][2] = {{kStride, 2 * kStride}, {-kStride, kStride}, {-2 * kStride, -kStride}};
-    const int first = index + kOtherBands[band][0];
-    const int second = index + kOtherBands[band][1];
+    const std::uint32_t lockedCells = t.lockedColumnCells[row0 | row1 | row2];
+    const int first = t.firstOther[index];
+    const int second = t.secondOther[index];
     const std::uint32_t firstHit = candidates_[first] & lockedCells;
     const std::uint32_t secondHit = candidates_[second] & lockedCells;
     candidates_[first] ^= firstHit;
     candidates_[second] ^= secondHit;
     dirty |= std::uint64_t{firstHit != 0} << first | std::uint64_t{secondHit != 0} << second;
 
-    const std::uint32_t lone = kLoneCell[0][mask & 511] | kLoneCell[1][mask >> 9 & 511] | kLoneCell[2][mask >> 18];
+    const int band = t.bandOf[index];
+    const std::uint32_t lone = t.loneCell[0][row0] | t.loneCell[1][row1] | t.loneCell[2][row2];
     const std::uint32_t placed = lone & open_[band];
     if (!placed)
         return true;
@@ -249,11 +292,14 @@ bool StandardBoard::Propagate()
         // taken, since an earlier one may have taken its last digit.
         bool progress = false;
         for (int band = 0; band < 3; ++band) {
-            if (!open_[band])
+            if (!open_[band]) {
+                pairs_[band] = 0;
                 continue;
+            }
             const Coverage coverage = CountBand(band);
             if (open_[band] & ~coverage.once)
                 return false;
+            pairs_[band] = open_[band] & coverage.twice & ~coverage.thrice;
             std::uint32_t singles = open_[band] & ~coverage.twice;
             std::uint32_t* masks = candidates_ + band * kStride;
             while (singles) {
@@ -360,8 +406,11 @@ int StandardBoard::FirstOpenCell() const
 
 std::uint32_t StandardBoard::Candidates(int cell) const
 {
-    const int band = cell / 27;
-    const int position = cell % 27;
+    return CandidatesAt(cell / 27, cell % 27);
+}
+
+inline std::uint32_t StandardBoard::CandidatesAt(int band, int position) const
+{
     const std::uint32_t* masks = candidates_ + band * kStride;
 #ifdef STANDARD_BOARD_SSE2
     // Each lane's bit moved to the sign, where movemask collects it.
@@ -385,27 +434,27 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
     // candidates in the most of its peers, counting three times the peers
     // with two candidates (a guess there places them at once): either guess
     // settles the most.
-    std::uint32_t pairs[3];
-    for (int band = 0; band < 3; ++band) {
-        const Coverage coverage = CountBand(band);
-        pairs[band] = open_[band] & coverage.twice & ~coverage.thrice;
-    }
+    const std::uint64_t upperPairs = pairs_[0] | std::uint64_t{pairs_[1]} << 32;
+    const std::uint32_t lowerPairs = pairs_[2];
+    const std::uint32_t* band0 = candidates_;
+    const std::uint32_t* band1 = candidates_ + kStride;
+    const std::uint32_t* band2 = candidates_ + 2 * kStride;
     int bestPair = -1;
     int bestScore = -1;
     std::uint32_t bestDigits = 0;
     for (int band = 0; band < 3; ++band)
-        for (std::uint32_t cells = pairs[band]; cells; cells &= cells - 1) {
-            const int cell = band * 27 + std::countr_zero(cells);
-            const auto& peers = kPeerCells[cell];
-            const std::uint32_t digits = Candidates(cell);
+        for (std::uint32_t cells = pairs_[band]; cells; cells &= cells - 1) {
+            const int position = std::countr_zero(cells);
+            const int cell = band * 27 + position;
+            const PackedCells& peers = kPackedPeerCells[cell];
+            const std::uint32_t digits = CandidatesAt(band, position);
             const int low = std::countr_zero(digits);
-            const int high = 31 - std::countl_zero(digits);
-            int score = 0;
-            for (int other = 0; other < 3; ++other) {
-                const std::uint32_t* masks = candidates_ + other * kStride;
-                const std::uint32_t hit = peers[other] & (masks[low] | masks[high]);
-                score += std::popcount(hit) + 2 * std::popcount(hit & pairs[other]);
-            }
+            const int high = std::countr_zero(digits & (digits - 1));  // the other of the two
+            const std::uint64_t upper =
+                peers.upper & ((band0[low] | band0[high]) | std::uint64_t{band1[low] | band1[high]} << 32);
+            const std::uint32_t lower = peers.lower & (band2[low] | band2[high]);
+            const int score = std::popcount(upper) + std::popcount(lower) +
+                              2 * (std::popcount(upper & upperPairs) + std::popcount(lower & lowerPairs));
             if (score > bestScore) {
                 bestScore = score;
                 bestPair = cell;

@@ -18,7 +18,8 @@ public:
 
     bool Solved() const { return (open_[0] | open_[1] | open_[2]) == 0; }
     int FirstOpenCell() const;
-    // An open cell with the fewest candidates, and those candidates as bits 0..8.
+    // An open cell with the fewest candidates, and those candidates as bits
+    // 0..8. Reads what the last successful Propagate recorded.
     int BestCell(std::uint32_t* candidates) const;
     std::uint32_t Candidates(int cell) const;
     // Writes the digits of a solved board.
@@ -37,6 +38,7 @@ private:
     };
     Coverage CountBand(int band) const;
     bool UpdateDigitBand(int index, std::uint64_t& dirty);
+    std::uint32_t CandidatesAt(int band, int position) const;
     bool PlaceColumnSingles(bool* progress);
 
     // Index band * kStride + digit - 1; bit row-in-band * 9 + column. A
@@ -44,4 +46,6 @@ private:
     alignas(16) std::uint32_t candidates_[3 * kStride];
     std::uint32_t open_[3];  // cells of each band not placed yet
     std::uint64_t dirty_;    // digit-bands to re-examine, bit = index
+    // Open cells with two candidates, as the last propagation left them.
+    std::uint32_t pairs_[3];
 };
