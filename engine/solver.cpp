@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board_geometry.h"
+#include "board_kind.h"
 #include "board_search.h"
 #include "board_state.h"
 #include "general_board.h"
@@ -36,24 +36,6 @@ const SolverTexts& Texts()
 void CopyBoard(const std::int32_t* from, std::int32_t* to)
 {
     std::copy(from, from + 81, to);
-}
-
-// Givens all digits 1..9, none repeated in a row, column or box.
-bool IsStandardBoard(const std::int32_t* cells)
-{
-    for (int cell = 0; cell < 81; ++cell)
-        if (cells[cell] < 0 || cells[cell] > 9)
-            return false;
-    for (const auto& unit : board_geometry::kUnits) {
-        unsigned seen = 0;
-        for (int cell : unit) {
-            const unsigned bit = (1u << cells[cell]) & ~1u;
-            if (seen & bit)
-                return false;
-            seen |= bit;
-        }
-    }
-    return true;
 }
 
 // Backing over every cell has reset grid to problem; in interactive mode the
