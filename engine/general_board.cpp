@@ -166,14 +166,6 @@ private:
     std::uint32_t visited_ = 0;
 };
 
-// Covers both the needy left and the needy right nodes (each by its own
-// matching; both are necessary).
-bool FitsBothWays(const std::uint32_t* leftToRight, const std::uint32_t* rightToLeft, std::uint32_t needLeft,
-                  std::uint32_t needRight)
-{
-    return Matching(leftToRight).Covers(needLeft) && Matching(rightToLeft).Covers(needRight);
-}
-
 }  // namespace
 
 bool GeneralBoard::Init(const std::int32_t* cells)
@@ -194,15 +186,23 @@ bool GeneralBoard::Init(const std::int32_t* cells)
             continue;
         }
         for (int unit : units) {
-            if (v < 1 || v > 9 || (present[unit] >> (v - 1) & 1))
+            if (v < 1 || v > 9) {
                 complete[unit] = false;
-            else
+            } else if (present[unit] >> (v - 1) & 1) {
+                complete[unit] = false;
+            } else {
                 present[unit] |= 1u << (v - 1);
+            }
         }
         if (v >= 1 && v <= 9)
             for (int band = 0; band < 3; ++band)
                 blocked[(v - 1) * 3 + band] |= kPeerBands[cell][band];
     }
+    openUnits_ = 0;
+    for (int unit = 0; unit < 27; ++unit)
+        if (!complete[unit])
+            openUnits_ |= 1u << unit;
+    dirty_ = unchecked_ = 511;
     for (int digit = 0; digit < 9; ++digit) {
         for (int band = 0; band < 3; ++band) {
             candidates_[digit * 3 + band] = open_[band] & ~blocked[digit * 3 + band];
@@ -230,8 +230,13 @@ bool GeneralBoard::Assign(int cell, int digit)
     if (!(open_[band] & bit) || !(candidates_[d * 3 + band] & bit))
         return false;
     open_[band] &= ~bit;
-    for (int other = 0; other < 9; ++other)
+    std::uint32_t touched = 1u << d;
+    for (int other = 0; other < 9; ++other) {
+        touched |= (candidates_[other * 3 + band] >> (cell % 27) & 1) << other;
         candidates_[other * 3 + band] &= ~bit;
+    }
+    dirty_ |= static_cast<std::uint16_t>(touched);
+    unchecked_ |= static_cast<std::uint16_t>(touched);
     placed_[d * 3 + band] |= bit;
     for (int b = 0; b < 3; ++b)
         candidates_[d * 3 + b] &= ~kPeerBands[cell][b];
@@ -250,16 +255,15 @@ bool GeneralBoard::Propagate()
             return false;
         if (progress)
             continue;
-        if (!PlaceHiddenSingles(&progress))
-            return false;
-        if (progress)
-            continue;
-        if (!LockCandidates(&progress))
-            return false;
-        if (progress)
-            continue;
-        return DigitsFitTogether() && UnitsHaveRoom();
+        if (!dirty_)
+            break;
+        const std::uint32_t digits = dirty_;
+        dirty_ = 0;
+        for (std::uint32_t m = digits; m; m &= m - 1)
+            if (!UpdateDigit(std::countr_zero(m)))
+                return false;
     }
+    return DigitsFitTogether() && UnitsHaveRoom();
 }
 
 // Rule 2. Each single is checked again as it is taken: an earlier one may
@@ -293,152 +297,121 @@ bool GeneralBoard::PlaceNakedSingles(bool* progress)
     return true;
 }
 
-// Rule 3, for the complete units that still lack a digit.
-bool GeneralBoard::PlaceHiddenSingles(bool* progress)
+// Rules 3 and 4 for one digit; every change marks the digit (and Assign the
+// digits it touches) for another look.
+bool GeneralBoard::UpdateDigit(int d)
 {
-    for (int d = 0; d < 9; ++d) {
-        const std::uint32_t* bands = candidates_ + d * 3;
-        for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
-            const int row = std::countr_zero(units);
-            const std::uint32_t places = RowBits(bands, row);
-            if (!places)
-                return false;
-            if (!(places & (places - 1))) {
-                if (!Assign(RowCell(row, std::countr_zero(places)), d + 1))
-                    return false;
-                *progress = true;
+    std::uint32_t* bands = candidates_ + d * 3;
+    // Rule 3: hidden singles in the complete units that still lack the digit.
+    for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
+        const int row = std::countr_zero(units);
+        const std::uint32_t places = RowBits(bands, row);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(RowCell(row, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
+        const int column = std::countr_zero(units);
+        const std::uint32_t places = ColumnBits(bands, column);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(ColumnCell(column, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
+        const int box = std::countr_zero(units);
+        const std::uint32_t places = BoxBits(bands, box);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(BoxCell(box, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    // Rule 4, pointing: a needy box whose places stand in one row or one column.
+    bool changed = false;
+    for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
+        const int box = std::countr_zero(units);
+        const int band = box / 3, stack = box % 3;
+        const std::uint32_t boxCells = kBoxInBand << (3 * stack);
+        const std::uint32_t places = bands[band] & boxCells;
+        if (!places)
+            return false;
+        for (int row = 0; row < 3; ++row) {
+            const std::uint32_t rowCells = kRowInBand << (9 * row);
+            if (places & ~rowCells)
+                continue;
+            const std::uint32_t gone = bands[band] & rowCells & ~boxCells;
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
             }
         }
-        for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
-            const int column = std::countr_zero(units);
-            const std::uint32_t places = ColumnBits(bands, column);
-            if (!places)
-                return false;
-            if (!(places & (places - 1))) {
-                if (!Assign(ColumnCell(column, std::countr_zero(places)), d + 1))
-                    return false;
-                *progress = true;
+        const std::uint32_t folded = (places | places >> 9 | places >> 18) & 511;
+        if (!(folded & (folded - 1))) {
+            const std::uint32_t columnCells = kColumnInBand << std::countr_zero(folded);
+            for (int other = 0; other < 3; ++other)
+                if (other != band && (bands[other] & columnCells)) {
+                    bands[other] &= ~columnCells;
+                    changed = true;
+                }
+        }
+    }
+    // Claiming: a needy row whose places stand in one box.
+    for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
+        const int row = std::countr_zero(units);
+        const int band = row / 3;
+        const std::uint32_t places = RowBits(bands, row);
+        for (int stack = 0; stack < 3; ++stack) {
+            if (places & ~(7u << (3 * stack)))
+                continue;
+            const std::uint32_t gone =
+                bands[band] & (kBoxInBand << (3 * stack)) & ~(kRowInBand << (9 * (row % 3)));
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
             }
         }
-        for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
-            const int box = std::countr_zero(units);
-            const std::uint32_t places = BoxBits(bands, box);
-            if (!places)
-                return false;
-            if (!(places & (places - 1))) {
-                if (!Assign(BoxCell(box, std::countr_zero(places)), d + 1))
-                    return false;
-                *progress = true;
+    }
+    // Claiming: a needy column whose places stand in one box.
+    for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
+        const int column = std::countr_zero(units);
+        const std::uint32_t places = ColumnBits(bands, column);
+        for (int band = 0; band < 3; ++band) {
+            if (places & ~(7u << (3 * band)))
+                continue;
+            const std::uint32_t gone =
+                bands[band] & (kBoxInBand << (3 * (column / 3))) & ~(kColumnInBand << column);
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
             }
         }
+    }
+    if (changed) {
+        dirty_ |= static_cast<std::uint16_t>(1u << d);
+        unchecked_ |= static_cast<std::uint16_t>(1u << d);
     }
     return true;
 }
 
-// Rule 4. Removing candidates only; rule 2 and 3 see the effect on the next
-// round.
-bool GeneralBoard::LockCandidates(bool* progress)
+// Rule 5, rows with columns, for the digits whose candidates changed since
+// the last check.
+bool GeneralBoard::DigitsFitTogether()
 {
-    for (int d = 0; d < 9; ++d) {
-        std::uint32_t* bands = candidates_ + d * 3;
-        // Pointing: a needy box whose places stand in one row or one column.
-        for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
-            const int box = std::countr_zero(units);
-            const int band = box / 3, stack = box % 3;
-            const std::uint32_t boxCells = kBoxInBand << (3 * stack);
-            const std::uint32_t places = bands[band] & boxCells;
-            if (!places)
-                return false;
-            for (int row = 0; row < 3; ++row) {
-                const std::uint32_t rowCells = kRowInBand << (9 * row);
-                if (places & ~rowCells)
-                    continue;
-                const std::uint32_t gone = bands[band] & rowCells & ~boxCells;
-                if (gone) {
-                    bands[band] &= ~gone;
-                    *progress = true;
-                }
-            }
-            const std::uint32_t folded = (places | places >> 9 | places >> 18) & 511;
-            if (!(folded & (folded - 1))) {
-                const std::uint32_t columnCells = kColumnInBand << std::countr_zero(folded);
-                for (int other = 0; other < 3; ++other)
-                    if (other != band && (bands[other] & columnCells)) {
-                        bands[other] &= ~columnCells;
-                        *progress = true;
-                    }
-            }
-        }
-        // Claiming: a needy row whose places stand in one box.
-        for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
-            const int row = std::countr_zero(units);
-            const int band = row / 3;
-            const std::uint32_t places = RowBits(bands, row);
-            for (int stack = 0; stack < 3; ++stack) {
-                if (places & ~(7u << (3 * stack)))
-                    continue;
-                const std::uint32_t gone =
-                    bands[band] & (kBoxInBand << (3 * stack)) & ~(kRowInBand << (9 * (row % 3)));
-                if (gone) {
-                    bands[band] &= ~gone;
-                    *progress = true;
-                }
-            }
-        }
-        // Claiming: a needy column whose places stand in one box.
-        for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
-            const int column = std::countr_zero(units);
-            const std::uint32_t places = ColumnBits(bands, column);
-            for (int band = 0; band < 3; ++band) {
-                if (places & ~(7u << (3 * band)))
-                    continue;
-                const std::uint32_t gone =
-                    bands[band] & (kBoxInBand << (3 * (column / 3))) & ~(kColumnInBand << column);
-                if (gone) {
-                    bands[band] &= ~gone;
-                    *progress = true;
-                }
-            }
-        }
-    }
-    return true;
-}
-
-// Rule 5.
-bool GeneralBoard::DigitsFitTogether() const
-{
-    for (int d = 0; d < 9; ++d) {
-        const std::uint32_t needRows = needRows_[d], needColumns = needColumns_[d], needBoxes = needBoxes_[d];
-        if (!(needRows | needColumns | needBoxes))
+    const std::uint32_t unchecked = unchecked_;
+    unchecked_ = 0;
+    for (std::uint32_t digits = unchecked; digits; digits &= digits - 1) {
+        const int d = std::countr_zero(digits);
+        const std::uint32_t needRows = needRows_[d], needColumns = needColumns_[d];
+        if (!(needRows | needColumns))
             continue;
         const std::uint32_t* bands = candidates_ + d * 3;
-        std::uint32_t rowColumns[9], columnRows[9], rowBoxes[9], boxRows[9], columnBoxes[9], boxColumns[9];
+        std::uint32_t rowColumns[9], columnRows[9];
         for (int i = 0; i < 9; ++i) {
-            const std::uint32_t inRow = RowBits(bands, i);
-            rowColumns[i] = inRow;
-            rowBoxes[i] = 0;
-            for (int stack = 0; stack < 3; ++stack)
-                if (inRow >> (3 * stack) & 7)
-                    rowBoxes[i] |= 1u << (i / 3 * 3 + stack);
-            const std::uint32_t inColumn = ColumnBits(bands, i);
-            columnRows[i] = inColumn;
-            columnBoxes[i] = 0;
-            for (int band = 0; band < 3; ++band)
-                if (inColumn >> (3 * band) & 7)
-                    columnBoxes[i] |= 1u << (band * 3 + i / 3);
-            const std::uint32_t inBox = BoxBits(bands, i);
-            boxRows[i] = 0;
-            boxColumns[i] = 0;
-            for (int k = 0; k < 3; ++k) {
-                if (inBox >> (3 * k) & 7)
-                    boxRows[i] |= 1u << (i / 3 * 3 + k);
-                if (inBox & (0x49u << k))
-                    boxColumns[i] |= 1u << (i % 3 * 3 + k);
-            }
+            rowColumns[i] = RowBits(bands, i);
+            columnRows[i] = ColumnBits(bands, i);
         }
-        if (!FitsBothWays(rowColumns, columnRows, needRows, needColumns) ||
-            !FitsBothWays(rowBoxes, boxRows, needRows, needBoxes) ||
-            !FitsBothWays(columnBoxes, boxColumns, needColumns, needBoxes))
+        if (!Matching(rowColumns).Covers(needRows) || !Matching(columnRows).Covers(needColumns))
             return false;
     }
     return true;
@@ -447,17 +420,18 @@ bool GeneralBoard::DigitsFitTogether() const
 // Rule 6.
 bool GeneralBoard::UnitsHaveRoom() const
 {
-    std::uint32_t cellDigits[81];
-    for (int cell = 0; cell < 81; ++cell)
-        cellDigits[cell] = Candidates(cell);
-    for (const auto& unit : board_geometry::kUnits) {
+    for (std::uint32_t units = openUnits_; units; units &= units - 1) {
+        const auto& unit = board_geometry::kUnits[std::countr_zero(units)];
         std::uint32_t adjacent[9];
         std::uint32_t open = 0;
         for (int k = 0; k < 9; ++k) {
             const int cell = unit[k];
-            adjacent[k] = cellDigits[cell];
-            if (open_[cell / 27] >> (cell % 27) & 1)
+            if (open_[cell / 27] >> (cell % 27) & 1) {
                 open |= 1u << k;
+                adjacent[k] = Candidates(cell);
+            } else {
+                adjacent[k] = 0;
+            }
         }
         if (std::popcount(open) > 1 && !Matching(adjacent).Covers(open))
             return false;
@@ -484,7 +458,42 @@ std::uint32_t GeneralBoard::Candidates(int cell) const
 
 int GeneralBoard::BestCell(std::uint32_t* candidates) const
 {
+    // As in StandardBoard: of the cells with two candidates, the one whose
+    // digits stand as candidates in the most of its peers, counting three
+    // times the peers with two candidates; else the fewest candidates.
+    std::uint32_t pairs[3];
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t once = 0, twice = 0, thrice = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t m = candidates_[d * 3 + band];
+            thrice |= twice & m;
+            twice |= once & m;
+            once |= m;
+        }
+        pairs[band] = open_[band] & twice & ~thrice;
+    }
     int best = -1;
+    int bestScore = -1;
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t cells = pairs[band]; cells; cells &= cells - 1) {
+            const int cell = band * 27 + std::countr_zero(cells);
+            const std::uint32_t digits = Candidates(cell);
+            const int low = std::countr_zero(digits);
+            const int high = std::countr_zero(digits & (digits - 1));
+            int score = 0;
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t seen =
+                    kPeerBands[cell][b] & (candidates_[low * 3 + b] | candidates_[high * 3 + b]);
+                score += std::popcount(seen) + 2 * std::popcount(seen & pairs[b]);
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = cell;
+                *candidates = digits;
+            }
+        }
+    if (best >= 0)
+        return best;
     int fewest = 10;
     for (int band = 0; band < 3; ++band)
         for (std::uint32_t open = open_[band]; open; open &= open - 1) {
@@ -495,8 +504,6 @@ int GeneralBoard::BestCell(std::uint32_t* candidates) const
                 fewest = count;
                 best = cell;
                 *candidates = digits;
-                if (count <= 2)
-                    return best;
             }
         }
     return best;

@@ -26,9 +26,8 @@ public:
 
 private:
     bool PlaceNakedSingles(bool* progress);
-    bool PlaceHiddenSingles(bool* progress);
-    bool LockCandidates(bool* progress);
-    bool DigitsFitTogether() const;
+    bool UpdateDigit(int digit);
+    bool DigitsFitTogether();
     bool UnitsHaveRoom() const;
 
     // Digit-major bit boards, as in StandardBoard: word digit * 3 + band,
@@ -39,4 +38,8 @@ private:
     // Per digit, the units whose givens are distinct digits 1..9 and that do
     // not hold the digit yet (bit = row, column or box number).
     std::uint16_t needRows_[9], needColumns_[9], needBoxes_[9];
+    std::uint32_t openUnits_;  // units that are not complete (bit = unit number)
+    // Digits (bit digit - 1) whose candidates changed since rules 3 and 4
+    // (dirty_) and rule 5 (unchecked_) last looked at them.
+    std::uint16_t dirty_, unchecked_;
 };
