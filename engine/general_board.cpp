@@ -53,20 +53,32 @@
 //    candidate. Hence the bipartite graph rows-columns (an edge where d is a
 //    candidate) has a matching covering the needy rows, and one covering
 //    the needy columns (Hall: any k needy rows have candidates in at least k
-//    columns). The same holds for rows with boxes and columns with boxes.
-//    If any of the six matchings is missing, the position is dead. Example:
-//    5 given at (0, 0) and (0, 1) of an empty board. Rows 1..8 are complete
-//    and need a 5; columns 0 and 1 hold one, so only seven columns can take
-//    a 5 for eight rows. Plain search needs hours for it; this rule settles
-//    it before the first guess.
+//    columns, and the other way round). If either is missing, the position
+//    is dead. Example: 5 given at (0, 0) and (0, 1) of an empty board. Rows
+//    1..8 are complete and need a 5; columns 0 and 1 hold one, so only seven
+//    columns can take a 5 for eight rows. Plain search needs hours for it;
+//    this rule settles it before the first guess. The same argument holds
+//    for rows with boxes and columns with boxes; those matchings are left
+//    out because on every generated kind they cut nothing that rules 3 and
+//    4 had not cut (the same number of propagations) and cost a third more
+//    time. The rule looks only at the digits whose candidates changed since
+//    it last passed.
 // 6. Room in a unit (Hall on cells). The empty cells of any unit take
 //    distinct digits, each one of its candidates: there is a matching from
 //    the unit's empty cells to digits. If there is none (some k cells whose
-//    candidates together number fewer than k), the position is dead. In a
-//    complete unit this also covers the dual: k missing digits with fewer
-//    than k places.
-// Rules 1 to 4 run to a fixed point first; 5 and 6 are checks that remove
-// nothing and run when the others are quiet.
+//    candidates together number fewer than k), the position is dead. It is
+//    checked only in the units that are not complete, where rules 3 and 5
+//    do not look; in complete units rule 3 sees the commonest form (a
+//    missing digit with no place left), and StandardBoard does without the
+//    check as well.
+// Rules 1 to 4 run to a fixed point first, digit by digit for the digits
+// whose candidates changed (`dirty_`); 5 and 6 remove nothing and run when
+// the others are quiet. Leaving a sound check out, or running it less
+// often, never changes which fillings are found, only how soon a dead
+// branch is cut.
+//
+// The search (board_search.h) guesses at a two-candidate cell whose digits
+// stand in the most peers, as StandardBoard does.
 #include "general_board.h"
 
 #include <bit>
