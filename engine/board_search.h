@@ -34,10 +34,11 @@ struct SearchFrame {
 
 // Counts the solutions under a propagated `start`, up to `limit`, branching on
 // the cell with the fewest candidates. The first solution found (not
-// necessarily the smallest) goes to *first when first is not null. Returns
-// kSearchStopped when a stop was requested.
+// necessarily the smallest) goes to *first when first is not null, the
+// second to *second likewise. Returns kSearchStopped when a stop was
+// requested.
 template <class Board>
-int CountSolutions(const Board& start, int limit, Board* first)
+int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr)
 {
     if (start.Solved()) {
         if (first)
@@ -75,6 +76,8 @@ int CountSolutions(const Board& start, int limit, Board* first)
         if (child.Solved()) {
             if (count == 0 && first)
                 *first = child;
+            if (count == 1 && second)
+                *second = child;
             if (++count >= limit)
                 return count;
             if (!frame.digits)
@@ -106,25 +109,32 @@ enum class WalkEnd { Exhausted, Stopped };
 // Hands the solutions under a propagated `root` to `visit` in ascending
 // row-major order: branching on the first open cell with the digits
 // ascending keeps that order, and branches without a solution are cut at
-// once. `rootSolution` is a solution under `root` (its witness). Every level
-// keeps a witness, a solution under its board: the witness's own digit for
-// the level's cell is known to lead to a solution and needs no count; a
-// smaller digit that leads to one gives the next level a new witness; a
-// larger digit is counted as it comes. Ends with Stopped when `visit`
-// returns false or a stop was requested.
+// once. Known solutions (witnesses) save most of the counting: the
+// `witnessCount` solutions under `root` given, and every solution a count
+// finds on the way, up to kWitnessPool of them. Propagation is sound, so a
+// witness that agrees with the digits chosen on the way down is a solution
+// under every level it passed; at a level, a digit that such a witness
+// holds in the level's cell leads to a solution and needs no count. Ends
+// with Stopped when `visit` returns false or a stop was requested.
+inline constexpr int kWitnessPool = 32;
+
 template <class Board, class Visit>
-WalkEnd VisitSolutionsInOrder(const Board& root, const Board& rootSolution, Visit&& visit)
+WalkEnd VisitSolutionsInOrder(const Board& root, const Board* witnesses, int witnessCount, Visit&& visit)
 {
     if (root.Solved())
         return visit(root) ? WalkEnd::Exhausted : WalkEnd::Stopped;
     SearchFrame<Board> stack[82];
-    std::uint8_t witness[82][81];
-    bool hasWitness[82];
+    std::uint8_t pool[kWitnessPool][81];
+    int poolSize = 0;
+    std::uint32_t agreeing[82];  // per level, the witnesses that are solutions under it
+    agreeing[0] = 0;
+    for (int i = 0; i < witnessCount && poolSize < kWitnessPool; ++i) {
+        WitnessDigits(witnesses[i], pool[poolSize]);
+        agreeing[0] |= 1u << poolSize++;
+    }
     stack[0].board = root;
     stack[0].cell = root.FirstOpenCell();
     stack[0].digits = root.Candidates(stack[0].cell);
-    WitnessDigits(rootSolution, witness[0]);
-    hasWitness[0] = true;
     int depth = 0;
     int untilPoll = kStopPollInterval;
     Board found;
@@ -149,21 +159,24 @@ WalkEnd VisitSolutionsInOrder(const Board& root, const Board& rootSolution, Visi
                 return WalkEnd::Stopped;
             continue;
         }
-        const int known = hasWitness[depth] ? witness[depth][frame.cell] : 0;
-        if (digit == known) {
-            std::copy(witness[depth], witness[depth] + 81, witness[depth + 1]);
-        } else {
+        std::uint32_t known = 0;
+        for (std::uint32_t m = agreeing[depth]; m; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            if (pool[i][frame.cell] == digit)
+                known |= 1u << i;
+        }
+        if (!known) {
             const int count = CountSolutions(child, 1, &found);
             if (count == kSearchStopped)
                 return WalkEnd::Stopped;
             if (count == 0)
                 continue;
-            WitnessDigits(found, witness[depth + 1]);
+            if (poolSize < kWitnessPool) {
+                WitnessDigits(found, pool[poolSize]);
+                known = 1u << poolSize++;
+            }
         }
-        // Past the witness's digit the level has none any more.
-        if (digit >= known)
-            hasWitness[depth] = false;
-        hasWitness[depth + 1] = true;
+        agreeing[depth + 1] = known;
         ++depth;
         stack[depth].cell = child.FirstOpenCell();
         stack[depth].digits = child.Candidates(stack[depth].cell);

@@ -77,15 +77,15 @@ void Search(bool interactive)
             ReportExhausted(interactive);
         return;
     }
-    Board first;
-    const int count = CountSolutions(root, 2, &first);
+    Board found[2];
+    const int count = CountSolutions(root, 2, &found[0], &found[1]);
     bool exhausted = true;
     if (count == kSearchStopped)
         exhausted = false;
     else if (count == 1)
-        exhausted = Offer(first, interactive);
+        exhausted = Offer(found[0], interactive);
     else if (count > 1)
-        exhausted = VisitSolutionsInOrder(root, first, [interactive](const Board& solution) {
+        exhausted = VisitSolutionsInOrder(root, found, 2, [interactive](const Board& solution) {
                         return Offer(solution, interactive);
                     }) == WalkEnd::Exhausted;
     if (exhausted && !SearchStopRequested())
