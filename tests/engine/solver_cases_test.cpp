@@ -141,8 +141,19 @@ Board RowWithoutRoom(const std::array<int, 8>& row, int below)
     return board;
 }
 
+// A 5 typed at row 0, column 0 and pasted into row 0, column 1: the eight
+// other rows need a 5 and only seven columns can take one. Plain
+// backtracking does not finish on it.
+Board FiveTwiceInRowZero()
+{
+    Board board{};
+    board[0] = board[1] = 5;
+    return board;
+}
+
 const NoSolutionCase kNoSolutionCases[] = {
     {"row 0 holds 1..8", RowWithoutRoom({1, 2, 3, 4, 5, 6, 7, 8}, 9)},
+    {"5 twice in row 0", FiveTwiceInRowZero()},
     // The search must back over the given at (0, 0) to end.
     {"a given in the first cell", RowWithoutRoom({9, 1, 2, 3, 4, 5, 6, 7}, 8)},
 };
