@@ -1,16 +1,18 @@
 #pragma once
 // Depth-first searches over a board type (StandardBoard or GeneralBoard) on a
 // fixed stack: every level fills at least one cell, so 81 levels suffice and
-// nothing is allocated while searching. Both poll SearchStopRequested() every
-// kStopPollInterval steps (a step is one Assign and Propagate, a few
-// microseconds at most) and give up when it is set.
+// nothing is allocated while searching. Both give up when
+// SearchStopRequested() is set: the count polls it every kStopPollInterval
+// steps (a step is one Assign and Propagate: about a microsecond on standard
+// boards, at most some tens on the others), the ordered walk at every one
+// of its own steps, so a stop is seen within about kStopPollInterval steps.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
 #include "search_stop.h"
 
-inline constexpr int kStopPollInterval = 64;
+inline constexpr int kStopPollInterval = 32;
 
 // CountSolutions' answer when a stop was requested.
 inline constexpr int kSearchStopped = -1;
@@ -136,14 +138,12 @@ WalkEnd VisitSolutionsInOrder(const Board& root, const Board* witnesses, int wit
     stack[0].cell = root.FirstOpenCell();
     stack[0].digits = root.Candidates(stack[0].cell);
     int depth = 0;
-    int untilPoll = kStopPollInterval;
     Board found;
     while (depth >= 0) {
-        if (--untilPoll == 0) {
-            if (SearchStopRequested())
-                return WalkEnd::Stopped;
-            untilPoll = kStopPollInterval;
-        }
+        // Every step: a count below may just have run up to
+        // kStopPollInterval - 1 steps without a poll.
+        if (SearchStopRequested())
+            return WalkEnd::Stopped;
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {

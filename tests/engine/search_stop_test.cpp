@@ -139,7 +139,7 @@ TEST(SearchStop, FromAnotherThread)
         EXPECT_NE(view.calls.back().text, kNoMoreSolutions);
     }
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace
