@@ -122,8 +122,9 @@ bool SearchRunner::CallOnWindowThread(const std::function<void()>& call)
 void SearchRunner::RunWindowCall(const std::shared_ptr<WindowCall>& pending)
 {
     {
+        // A search asked to stop gets no more calls: it is told so instead.
         const std::lock_guard lock(callMutex_);
-        if (pending->abandoned)
+        if (pending->abandoned || stop_->Requested())
             return;
         pending->started = true;
     }

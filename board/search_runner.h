@@ -5,15 +5,12 @@
 // modal box. After kProgressDelay of search time the modal "探索中…" dialog
 // appears; its "キャンセル" (or Esc, or its close box) stops the search.
 //
-//     SavedBoards saved;               // the caller keeps what a cancel restores
-//     ReadAllCells();
-//     WindowThreadSolverView view(runner, *this);
-//     SetSolverView(&view);
-//     const bool completed = runner.Run([] { Solve(true); });
-//     SetSolverView(this);
-//     if (!completed)
-//         saved.Restore();
-//     ShowAllCells();
+//     WrongDigitResult result;
+//     if (!runner.Run([&] { result = FindWrongDigits(cells); }))
+//         return;  // cancelled
+//
+// The solver's own runs go through SolveInBackground (background_solve.h),
+// which carries its prompts to the window and restores the board on a cancel.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>

@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "background_solve.h"
 #include "board_state.h"
 #include "modal_answer.h"
 #include "saved_boards.h"
@@ -138,6 +139,7 @@ private slots:
     void cancelStopsTheSearchAndTheCallerRestores();
     void windowTakesNoInputDuringTheSearch();
     void solverPromptsAreAnsweredOnTheWindowThread();
+    void aSolveStoppedAtAPromptPutsTheBoardsBack();
     void dialogStepsAsideForAPromptAndComesBack();
     void aCallAfterTheStopIsNeverRun();
     void aSecondSearchDuringASearchIsRefused();
@@ -266,11 +268,9 @@ void TestSearchRunner::solverPromptsAreAnsweredOnTheWindowThread()
 {
     std::copy(kTwoSolutions.begin(), kTwoSolutions.end(), problem);
     WindowView windowView(runner.get());
-    WindowThreadSolverView view(*runner, windowView);
     ModalAnswerer answers({Press(QStringLiteral("OK")), Press(QStringLiteral("OK")),
                            Press(QStringLiteral("OK"))});
-    SetSolverView(&view);
-    const bool completed = runner->Run([] { Solve(true); });
+    const bool completed = SolveInBackground(*runner, windowView, true, SavedBoards());
     SetSolverView(nullptr);
 
     QVERIFY(completed);
@@ -284,6 +284,35 @@ void TestSearchRunner::solverPromptsAreAnsweredOnTheWindowThread()
     QCOMPARE(answers.messages[2].caption, QStringLiteral("Morvasta resolver"));
     QCOMPARE(windowView.shownBoards, (QList<Board>{kFirst, kSecond}));
     QCOMPARE(Copy(grid), kSecond);
+    QCOMPARE(Copy(problem), kTwoSolutions);
+}
+
+void TestSearchRunner::aSolveStoppedAtAPromptPutsTheBoardsBack()
+{
+    std::copy(kFirst.begin(), kFirst.end(), grid);
+    std::fill(std::begin(snapshot), std::end(snapshot), 0);
+    std::copy(kSecond.begin(), kSecond.end(), problem);
+    const SavedBoards before;
+    std::copy(kTwoSolutions.begin(), kTwoSolutions.end(), problem);  // the command's capture
+
+    // The window is asked to close while the first prompt is up; the user
+    // still answers OK, but the search goes no further.
+    WindowView windowView(runner.get());
+    ModalAnswerer answers({[this](QWidget* modal) {
+        window->close();
+        PressMessageButton(modal, QStringLiteral("OK"));
+    }});
+    const bool completed = SolveInBackground(*runner, windowView, true, before);
+    SetSolverView(nullptr);
+
+    QVERIFY(!completed);
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.extra, 0);
+    QCOMPARE(windowView.shownBoards, QList<Board>{kFirst});
+    QCOMPARE(Copy(grid), kFirst);
+    QCOMPARE(Copy(snapshot), Board{});
+    QCOMPARE(Copy(problem), kSecond);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void TestSearchRunner::dialogStepsAsideForAPromptAndComesBack()
