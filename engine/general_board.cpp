@@ -2,7 +2,7 @@
 // (a digit given twice in a row, column or box, or a value outside 1..9 from
 // a damaged record).
 //
-// What the plain search reports. The cell-by-cell search of Part 1.2 tests
+// What the plain search reports. The solver's cell-by-cell search tests
 // each digit it places against every cell already filled; a later placement
 // is tested against the earlier ones in turn. So it reports exactly the
 // *fillings*: a digit 1..9 in every empty cell such that each differs from

@@ -1,7 +1,7 @@
 #pragma once
 // A second solver for the engine's tests, written apart from the engine, for
 // boards that the plain backtracking reference cannot finish: the same
-// fillings (Part 1.2: every empty cell a digit 1..9 that differs from every
+// fillings (the solver's: every empty cell a digit 1..9 that differs from every
 // other cell's value in its row, column and box), found by a different method.
 #include <array>
 #include <cstdint>

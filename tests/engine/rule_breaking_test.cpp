@@ -39,7 +39,7 @@ ViewCall NoMore(const Board& board)
     return {kNoMoreSolutions, kResolverCaption, static_cast<int>(MessageButtons::Ok), board};
 }
 
-// What Part 1.2 prescribes, from the oracle's first two fillings.
+// What the solver must do, from the oracle's first two fillings.
 Outcome Expected(const Board& start, const OracleAnswer& answer, bool interactive)
 {
     const Board first = answer.count ? answer.first : start;
