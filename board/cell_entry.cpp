@@ -90,7 +90,7 @@ public:
 private:
     QLineEdit* CellAt(int index) const
     {
-        return index >= 0 && index < 81 ? form_->Edit[index] : nullptr;
+        return index >= 0 && index < 81 ? form_->Cells()[index] : nullptr;
     }
 
     bool KeyPress(QLineEdit* cell, QKeyEvent* event)
@@ -106,7 +106,7 @@ private:
         if (!typed)
             return false;  // the cell and the focus chain handle it as usual
         char key = *typed;
-        form_->CellKeyPress(cell, form_->Edit[(index + 1) % 81], key);
+        form_->CellKeyPress(cell, form_->Cells()[(index + 1) % 81], key);
         // The cell takes the character into the text just emptied; a
         // read-only cell takes nothing.
         if (!cell->isReadOnly())

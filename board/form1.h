@@ -1,40 +1,35 @@
 #pragma once
 // The board window: 81 cells over nine box backgrounds, the help panel,
 // the main menu, the pop-up menu and a one-panel status bar.
+// Its parts keep their designer names as object names (Edit0 .. Edit80,
+// Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "solver.h"
-#include "ui_form1.h"
 
+class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
+namespace Ui {
+class TForm1;
+}
 
-class TForm1 : public QMainWindow, public Ui::TForm1, public SolverView {
+class TForm1 : public QMainWindow, public SolverView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Components built in code (the rest come from form1.ui).
-    std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
-    std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
-    QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
-    QMenu* PopupMenu2 = nullptr;
-    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
-    QAction* n2Menu = nullptr;
-    QAction* N3Menu = nullptr;
-    QAction* n4Menu = nullptr;
-    QAction* n5Menu = nullptr;
-    QAction* n6Menu = nullptr;
-    QAction* n7Menu = nullptr;
-    QAction* n8Menu = nullptr;
-    QAction* n9Menu = nullptr;
-    QAction* spacePMenu = nullptr;
-    QAction* hintmenu = nullptr;  // separator
-    QAction* Hint1 = nullptr;
+    // The library that the save and open commands use; the program's shell
+    // sets it. Without one both commands do nothing.
+    void SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library);
+
+    // The cells Edit0 .. Edit80, in index order.
+    const std::array<QLineEdit*, 81>& Cells() const;
 
     int SelectedDigit = 0;  // last pop-up choice: 1..9, or 0 for blank
 
@@ -111,7 +106,27 @@ public slots:
     void spacePMenuClick();
 
 private:
+    std::unique_ptr<Ui::TForm1> ui;
+    // Components built in code (the rest come from form1.ui).
+    std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
+    std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
+    QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
+    QMenu* PopupMenu2 = nullptr;
+    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
+    QAction* n2Menu = nullptr;
+    QAction* N3Menu = nullptr;
+    QAction* n4Menu = nullptr;
+    QAction* n5Menu = nullptr;
+    QAction* n6Menu = nullptr;
+    QAction* n7Menu = nullptr;
+    QAction* n8Menu = nullptr;
+    QAction* n9Menu = nullptr;
+    QAction* spacePMenu = nullptr;
+    QAction* hintmenu = nullptr;  // separator
+    QAction* Hint1 = nullptr;
+
     QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
+    std::unique_ptr<PuzzleLibrary> library;
 };
 
 extern TForm1* Form1;

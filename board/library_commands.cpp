@@ -1,14 +1,13 @@
 // The board window's library commands: save the set problem, open a stored one.
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <string>
 
 #include "board_state.h"
 #include "comment_form.h"
-#include "file_form.h"
 #include "form1.h"
 #include "message_box.h"
+#include "puzzle_library.h"
 
 namespace {
 
@@ -24,23 +23,16 @@ std::string GivenCellsPuzzle(const std::array<QLineEdit*, 81>& cells)
     return puzzle;
 }
 
-// The selected line of the list window, or -1 when there is none.
-int SelectedLine(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
 }  // namespace
 
 // Stores the set problem with a comment. The board keeps the user's entries
 // until the library has really been written.
 void TForm1::SaveMenuClick()
 {
-    if (CommentForm->exec() != QDialog::Accepted)
+    if (!library || CommentForm->exec() != QDialog::Accepted)
         return;
     const std::string puzzle = GivenCellsPuzzle(Edit);
-    if (!FileForm->Store.AddPuzzle(puzzle, CommentForm->CommentBytes())) {
+    if (!library->AddPuzzle(puzzle, CommentForm->CommentBytes())) {
         AppMessageBox(this, QStringLiteral("問題を保存できませんでした"),
                       QString::fromUtf8(kSolverCaption), MessageButtons::Ok);
         return;
@@ -53,13 +45,12 @@ void TForm1::SaveMenuClick()
 // Replaces the board by the puzzle chosen in the list window and sets it.
 void TForm1::QTableMenuClick()
 {
-    if (FileForm->exec() != QDialog::Accepted)
+    if (!library)
         return;
-    const int line = SelectedLine(FileForm->ListBox1);
-    const auto& puzzles = FileForm->Store.PuzzleList();
-    if (line < 0 || line >= static_cast<int>(puzzles.size()))
+    const std::optional<std::string> chosen = library->ChoosePuzzle();
+    if (!chosen)
         return;
-    const std::string puzzle = puzzles[line];
+    const std::string& puzzle = *chosen;
 
     unlockmenuClick();
     ClearAllCells();

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "form1.h"
+#include "ui_form1.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ void SetCellColour(QLineEdit* cell, const QColor& colour)
 
 void TForm1::lockmenuClick()
 {
-    lockmenu->setEnabled(false);
-    unlockmenu->setEnabled(true);
-    Resolvemenu->setEnabled(true);
-    SaveMenu->setEnabled(true);
+    ui->lockmenu->setEnabled(false);
+    ui->unlockmenu->setEnabled(true);
+    ui->Resolvemenu->setEnabled(true);
+    ui->SaveMenu->setEnabled(true);
     Hint1->setEnabled(true);
     LockAllCells();
     // The givens just fixed are the problem that the hint and the restore
@@ -35,10 +36,10 @@ void TForm1::lockmenuClick()
 
 void TForm1::unlockmenuClick()
 {
-    lockmenu->setEnabled(true);
-    unlockmenu->setEnabled(false);
-    Resolvemenu->setEnabled(false);
-    SaveMenu->setEnabled(false);
+    ui->lockmenu->setEnabled(true);
+    ui->unlockmenu->setEnabled(false);
+    ui->Resolvemenu->setEnabled(false);
+    ui->SaveMenu->setEnabled(false);
     Hint1->setEnabled(false);
     UnlockAllCells();
 }

@@ -9,11 +9,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "board_parts.h"
 #include "board_state.h"
 #include "comment_form.h"
 #include "file_form.h"
 #include "form1.h"
 #include "modal_answer.h"
+#include "startup.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ const QString kNoMore = QStringLiteral("他に解はありませんでした");
 QString Cells()
 {
     QString board;
-    for (QLineEdit* cell : Form1->Edit)
+    for (QLineEdit* cell : Form1->Cells())
         board += cell->text();
     return board;
 }
@@ -66,7 +68,7 @@ QString Digits(const std::int32_t* values)
 QString LockedCells()
 {
     QString mask;
-    for (QLineEdit* cell : Form1->Edit)
+    for (QLineEdit* cell : Form1->Cells())
         mask += cell->isReadOnly() ? u'x' : u' ';
     return mask;
 }
@@ -86,7 +88,7 @@ void Type(const QString& board)
     for (int i = 0; i < 81; ++i) {
         if (board[i] == u' ')
             continue;
-        Form1->Edit[i]->setText(board[i]);
+        Form1->Cells()[i]->setText(board[i]);
         grid[i] = board[i].digitValue();
     }
 }
@@ -111,9 +113,9 @@ QByteArray ReadLibrary()
 
 bool ProblemIsSet()
 {
-    return !Form1->lockmenu->isEnabled() && Form1->unlockmenu->isEnabled()
-           && Form1->Resolvemenu->isEnabled() && Form1->SaveMenu->isEnabled()
-           && Form1->Hint1->isEnabled();
+    return !MenuItem(Form1, "lockmenu")->isEnabled() && MenuItem(Form1, "unlockmenu")->isEnabled()
+           && MenuItem(Form1, "Resolvemenu")->isEnabled() && MenuItem(Form1, "SaveMenu")->isEnabled()
+           && MenuItem(Form1, "Hint1")->isEnabled();
 }
 
 // Answers the list window by choosing `line` (-1: none) and pressing OK or Cancel.
@@ -164,9 +166,7 @@ private:
 void TestCommands::initTestCase()
 {
     startDir = QDir::currentPath();
-    Form1 = new TForm1;
-    FileForm = new TFileForm(Form1);
-    CommentForm = new TCommentForm(Form1);
+    CreateWindows();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
@@ -308,7 +308,7 @@ void TestCommands::hintShowsFirstSolutionsDigit()
         Type(QString(kEmptyBoard).replace(focused, 1, entry));
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QLineEdit* focusCell = Form1->Edit[focused >= 0 ? focused : 40];
+    QLineEdit* focusCell = Form1->Cells()[focused >= 0 ? focused : 40];
     focusCell->setFocus();
     QTRY_VERIFY(focusCell->hasFocus());
     if (focused < 0)
