@@ -1,12 +1,15 @@
 #pragma once
 // The board window: 81 cells over nine box backgrounds, the help panel,
-// the main menu, the pop-up menu and a one-panel status bar.
+// the main menu, the pop-up menu and a one-panel status bar. Its commands
+// are the board's rules (rules/, no Qt) run on what the window shows: each
+// handler takes the window's state, applies a rule and shows the outcome.
 // Its parts keep their designer names as object names (Edit0 .. Edit80,
 // Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
+#include "board_window_state.h"
 #include "solver.h"
 
 class PuzzleLibrary;
@@ -40,6 +43,8 @@ public:
 
     // Installs the key handling on the 81 cells (the constructor calls it).
     void SetUpCellEntry();
+    // The cell's board index, or rules::kNoCell for anything but a cell.
+    int CellIndex(const QObject* object) const;
     // True when the cell holds the keyboard focus; for a command chosen from
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;
@@ -56,9 +61,12 @@ public:
     void ClearCell(QLineEdit* cell);
     void ClearAllCells();
 
-    // Keyboard entry; key codes are the Windows virtual-key codes (8, 37..40).
-    void CellKeyDown(QLineEdit* left, QLineEdit* up, QLineEdit* right, QLineEdit* down, int key);
-    void CellKeyPress(QLineEdit* cell, QLineEdit* next, char& key);
+    // Keyboard entry, the shared routines of the 81 cells. Key-down codes are
+    // the Windows virtual-key codes (8, 37..40); the neighbours and the next
+    // cell follow from the cell. CellKeyDown returns whether the focus moved.
+    bool CellKeyDown(QLineEdit* cell, int key);
+    // The cell's text becomes what the typed character leaves in it.
+    void CellKeyPress(QLineEdit* cell, char key);
     void CheckCompletion();
 
     // Pop-up entry
@@ -106,6 +114,15 @@ public slots:
     void spacePMenuClick();
 
 private:
+    // What the window shows, as the rules see it. The focused cell is the one
+    // that held the focus as PopupMenu2 opened while the menu is open.
+    rules::BoardWindowState CurrentState() const;
+    // Makes the window show `state`: the cells' texts and kinds, the menu
+    // items that follow the set state, the status text and the focus.
+    void Show(const rules::BoardWindowState& state);
+    static void Play(rules::BoardSound sound);
+    void ShowHint(int cell);
+
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
     std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
