@@ -64,14 +64,16 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* cell = static_cast<QLineEdit*>(watched);
+        // The cell is taken as a line edit only for these events: a cell being
+        // destroyed still sends QEvent::Destroy once its line edit part is gone.
         switch (event->type()) {
         case QEvent::KeyPress:
-            return KeyPress(cell, static_cast<QKeyEvent*>(event));
+            return KeyPress(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            return FocusIn(cell, static_cast<QFocusEvent*>(event));
+            return FocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
         case QEvent::InputMethodQuery:
-            return InputMethodQuery(cell, static_cast<QInputMethodQueryEvent*>(event));
+            return InputMethodQuery(static_cast<QLineEdit*>(watched),
+                                    static_cast<QInputMethodQueryEvent*>(event));
         default:
             return false;
         }

@@ -436,8 +436,7 @@ void TestLibraryWindows::commandsWithoutSelection()
     // is not a selection.
     form.ListBox1->setFocus();
     QTRY_VERIFY(form.ListBox1->hasFocus());
-    QTest::qWait(20);
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QTRY_COMPARE(form.ListBox1->currentRow(), -1);
 
     ModalAnswerer answer;
     if (command == "change")
