@@ -82,10 +82,14 @@ public:
 private:
     bool KeyPress(QLineEdit* cell, QKeyEvent* event)
     {
-        form_->CellKeyDown(cell, KeyDownCode(event->key()));
+        const bool moved = form_->CellKeyDown(cell, KeyDownCode(event->key()));
         const std::optional<char> typed = TypedCharacter(*event);
-        if (!typed)
-            return false;  // the cell and the focus chain handle it as usual
+        if (!typed) {
+            // A key that moved the focus is done: the cell it left would
+            // otherwise act on it too, and Shift+Left would select in there.
+            // Other keys go to the cell and the focus chain as usual.
+            return moved;
+        }
         form_->CellKeyPress(cell, *typed);
         return true;
     }

@@ -56,6 +56,8 @@ private slots:
     void typedKeys();
     void completionByTypingAndItsRemoval();
     void keysTheCellKeepsLeaveGridAlone();
+    void onlyTheFocusedCellShowsASelection_data();
+    void onlyTheFocusedCellShowsASelection();
     void autoSelectOnlyForKeyboardAndProgramFocus();
     void focusReturningFromElsewhereSelectsNothing_data();
     void focusReturningFromElsewhereSelectsNothing();
@@ -244,6 +246,48 @@ void TestEntry::typedKeys_data()
                                           << "5" << 5 << 9 << "7" << 1 << kOldStatus << 1;
     QTest::newRow("arrow in a given") << "#10:5 11:7" << 10 << int(Qt::Key_Right) << none
                                       << "5" << 5 << 11 << "7" << 1 << kOldStatus << 0;
+}
+
+void TestEntry::onlyTheFocusedCellShowsASelection_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("caretAtStart");  // as a digit typed before leaves it
+    QTest::addColumn<int>("focus");
+
+    const int shift = Qt::ShiftModifier;
+    const int ctrlShift = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::newRow("Shift+Left") << "8:7 9:5" << 9 << int(Qt::Key_Left) << shift << false << 8;
+    QTest::newRow("Shift+Right") << "8:5 9:7" << 8 << int(Qt::Key_Right) << shift << true << 9;
+    QTest::newRow("Ctrl+Shift+Left") << "8:7 9:5" << 9 << int(Qt::Key_Left) << ctrlShift << false << 8;
+    QTest::newRow("Ctrl+Shift+Right") << "8:5 9:7" << 8 << int(Qt::Key_Right) << ctrlShift << true << 9;
+    QTest::newRow("Shift+Up") << "1:7 10:5" << 10 << int(Qt::Key_Up) << shift << true << 1;
+    QTest::newRow("Shift+Down") << "1:5 10:7" << 1 << int(Qt::Key_Down) << shift << false << 10;
+    QTest::newRow("Shift+Left in a given") << "8:7 #9:5" << 9 << int(Qt::Key_Left) << shift << false << 8;
+    QTest::newRow("Shift+Right in a given") << "#8:5 9:7" << 8 << int(Qt::Key_Right) << shift << true << 9;
+}
+
+// A cell that the focus has just left must not act on the key that moved it.
+void TestEntry::onlyTheFocusedCellShowsASelection()
+{
+    QFETCH(QString, board);
+    QFETCH(int, cell);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, caretAtStart);
+    SetBoard(board);
+    FocusCell(cell);
+    if (caretAtStart)
+        Focused()->setCursorPosition(0);
+
+    QTest::keyClick(Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QTEST(FocusedIndex(), "focus");
+    for (QLineEdit* other : form->Cells())
+        if (other != Focused())
+            QVERIFY2(!other->hasSelectedText(), qPrintable(other->objectName()));
 }
 
 void TestEntry::typedKeys()
