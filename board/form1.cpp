@@ -146,7 +146,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 TForm1::~TForm1()
 {
     // The solver must not talk to a window that is gone.
-    SetSolverView(nullptr);
+    ReleaseSolverView(this);
 }
 
 void TForm1::SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library)

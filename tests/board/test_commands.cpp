@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -151,6 +152,7 @@ private slots:
 
     void solveStepsThroughSolutionsAndRestores_data();
     void solveStepsThroughSolutionsAndRestores();
+    void solveStillAsksAfterAnOlderWindowWent();
     void hintShowsFirstSolutionsDigit_data();
     void hintShowsFirstSolutionsDigit();
     void openLoadsChosenPuzzle_data();
@@ -268,6 +270,25 @@ void TestCommands::solveStepsThroughSolutionsAndRestores()
     QCOMPARE(Cells(), before);
     QCOMPARE(Digits(grid), before);
     QCOMPARE(LockedCells(), GivenMask(givens));
+}
+
+// The solver talks to the window created last; an older one going away must
+// not take the prompts from it.
+void TestCommands::solveStillAsksAfterAnOlderWindowWent()
+{
+    // Afterwards the other tests' window takes the solver back.
+    const auto giveBack = qScopeGuard([] { SetSolverView(Form1); });
+    auto older = std::make_unique<TForm1>();
+    auto newer = std::make_unique<TForm1>();
+    older.reset();
+
+    newer->lockmenuClick();
+    ModalAnswerer answerer({[](QWidget* box) { PressMessageButton(box, QStringLiteral("キャンセル")); }});
+    newer->ResolvemenuClick();
+
+    QCOMPARE(answerer.extra, 0);
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].text, kPrompt);
 }
 
 void TestCommands::hintShowsFirstSolutionsDigit_data()
