@@ -363,6 +363,8 @@ void TestCommands::openLoadsChosenPuzzle_data()
     QTest::newRow("second line") << 1 << true << QStringLiteral("5 ") + QString(78, u' ') + "9";
     QTest::newRow("damaged short record")
         << 2 << true << QStringLiteral("12") + QString(79, u' ');
+    // Bytes other than '1'..'9' open as empty cells.
+    QTest::newRow("damaged bytes") << 3 << true << QStringLiteral("   9") + QString(76, u' ') + "8";
     QTest::newRow("OK with no line") << -1 << true << QString();
     QTest::newRow("Cancel") << 1 << false << QString();
 }
@@ -376,7 +378,8 @@ void TestCommands::openLoadsChosenPuzzle()
     // A NUL in the third record's puzzle part cuts its entry short.
     WriteLibrary(Record(kUniquePuzzle.toLatin1(), "first")
                  + Record("5 " + QByteArray(78, ' ') + "9", "second")
-                 + Record(QByteArray("12\0" "3456789", 10) + QByteArray(71, '4'), "damaged"));
+                 + Record(QByteArray("12\0" "3456789", 10) + QByteArray(71, '4'), "damaged")
+                 + Record("A0:9" + QByteArray(76, '\x82') + "8", "bad bytes"));
     Type(kUniquePuzzle);
     Form1->lockmenuClick();
     Type(QString(kEmptyBoard).replace(0, 1, u'1'));  // a user entry on the old board
