@@ -4,7 +4,9 @@
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <optional>
 
 #include "form1.h"
@@ -74,6 +76,9 @@ public:
         case QEvent::InputMethodQuery:
             return InputMethodQuery(static_cast<QLineEdit*>(watched),
                                     static_cast<QInputMethodQueryEvent*>(event));
+        case QEvent::ContextMenu:
+            return ContextMenu(static_cast<QLineEdit*>(watched),
+                               static_cast<QContextMenuEvent*>(event));
         default:
             return false;
         }
@@ -91,6 +96,15 @@ private:
             return moved;
         }
         form_->CellKeyPress(cell, *typed);
+        return true;
+    }
+
+    // The cell's own menu, opened the way the line edit opens its standard one.
+    bool ContextMenu(QLineEdit* cell, QContextMenuEvent* event)
+    {
+        QMenu* menu = form_->CreateCellMenu(cell);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
         return true;
     }
 

@@ -121,6 +121,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     Hint1->setEnabled(false);
 
     ui->Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
+    // Menus open as windows of their own and do not take the window's font.
+    for (QMenu* menu : {ui->File1, ui->N3, ui->Clear1, ui->Help1, PopupMenu2})
+        menu->setFont(font());
 
     connect(ui->QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
     connect(ui->SaveMenu, &QAction::triggered, this, &TForm1::SaveMenuClick);

@@ -49,6 +49,11 @@ public:
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;
 
+    // The cells' own editing menu: the line edit's standard one in the
+    // window's font, without the shortcut texts (Ctrl+Z, X, C, V and A typed
+    // in a cell blank it and move on). The caller owns the menu.
+    QMenu* CreateCellMenu(QLineEdit* cell) const;
+
     // Gives the cell an accessible name that says where it is and whether it
     // is a given ("3行5列", "3行5列 問題"), for screen readers.
     void DescribeCell(QLineEdit* cell);

@@ -68,6 +68,9 @@ private slots:
     void popupCompletion();
     void popupThroughRightClickOnTheWindow();
     void rightClickOnACellOpensItsOwnMenu();
+    void menusUseTheWindowsFont_data();
+    void menusUseTheWindowsFont();
+    void cellMenuShowsNoShortcuts();
 
     void settingAndReleasingSwitchTheMenuItems();
     void settingMakesGivensOfDigitCells_data();
@@ -531,6 +534,63 @@ void TestEntry::rightClickOnACellOpensItsOwnMenu()
 }
 
 // ---------------------------------------------------------------- problem setting
+
+void TestEntry::menusUseTheWindowsFont_data()
+{
+    QTest::addColumn<QString>("menu");  // "cell": the cells' own menu
+    for (const char* menu : {"File1", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
+        QTest::newRow(menu) << menu;
+}
+
+// Menus open as windows of their own and take no font from the window.
+void TestEntry::menusUseTheWindowsFont()
+{
+    QFETCH(QString, menu);
+    QFont shown;
+    if (menu == "cell") {
+        bool opened = false;
+        WhenPopupOpens([&](QMenu* open) {
+            opened = true;
+            shown = open->font();
+            open->close();
+        });
+        RightClick(form->Cells()[5], QPoint(10, 10));
+        QTRY_VERIFY(opened);
+    } else {
+        const QMenu* named = BoardPart<QMenu>(form.get(), menu.toLatin1().constData());
+        QVERIFY(named);
+        shown = named->font();
+    }
+    QCOMPARE(shown.families(), form->font().families());
+    QCOMPARE(shown.pixelSize(), form->font().pixelSize());
+}
+
+// Ctrl+Z, X, C, V and A typed in a cell blank it and move on, so the cells'
+// menu does not offer them as shortcuts.
+void TestEntry::cellMenuShowsNoShortcuts()
+{
+    QStringList texts;
+    QStringList shortcuts;
+    WhenPopupOpens([&](QMenu* open) {
+        for (const QAction* action : open->actions())
+            if (!action->isSeparator()) {
+                texts << action->text();
+                if (!action->shortcut().isEmpty())
+                    shortcuts << action->shortcut().toString();
+            }
+        open->close();
+    });
+    RightClick(form->Cells()[5], QPoint(10, 10));
+    QTRY_VERIFY(!texts.isEmpty());
+    // The same items as the line edit's standard menu.
+    const std::unique_ptr<QMenu> standard(form->Cells()[5]->createStandardContextMenu());
+    const auto items = std::count_if(standard->actions().cbegin(), standard->actions().cend(),
+                                     [](const QAction* action) { return !action->isSeparator(); });
+    QCOMPARE(texts.size(), items);
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(u'\t'), qPrintable(text));
+    QVERIFY2(shortcuts.isEmpty(), qPrintable(shortcuts.join(u' ')));
+}
 
 void TestEntry::settingAndReleasingSwitchTheMenuItems()
 {
