@@ -2,7 +2,11 @@
 // real sudoku.db in a temporary directory made the current directory.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -432,8 +436,7 @@ void TestLibraryWindows::commandsWithoutSelection()
     // is not a selection.
     form.ListBox1->setFocus();
     QTRY_VERIFY(form.ListBox1->hasFocus());
-    QTest::qWait(20);
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QTRY_COMPARE(form.ListBox1->currentRow(), -1);
 
     ModalAnswerer answer;
     if (command == "change")

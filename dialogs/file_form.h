@@ -5,17 +5,38 @@
 #include <QDialog>
 
 #include "puzzle_store.h"
-#include "ui_file_form.h"
 
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QShowEvent;
-class QKeyEvent;
+class QStatusBar;
+class QVBoxLayout;
 
-class TFileForm : public QDialog, public Ui::TFileForm {
+class TFileForm : public QDialog {
     Q_OBJECT
 public:
     explicit TFileForm(QWidget* parent = nullptr);
+
+    // The parts laid out in file_form.ui.
+    QVBoxLayout* FormLayout = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* QButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* UpforwardButton = nullptr;
+    QPushButton* DownforwardButton = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QAction* QMenu = nullptr;
+    QAction* ChangeMenu = nullptr;
+    QAction* DelMenu = nullptr;
+    QAction* QPMenu = nullptr;
+    QAction* changeQPMenu = nullptr;
+    QAction* DelPMenu = nullptr;
 
     // Menus built here (their items come from file_form.ui).
     QMenuBar* MainMenu1 = nullptr;
@@ -33,6 +54,9 @@ public:
     // The refresh: the list rebuilt from the file. False when the file could
     // not be read.
     bool FormActivate();
+    // The line chosen when the window closed with OK: the selected line, or
+    // -1 when none is selected.
+    int ChosenLine() const;
     void QMenuClick();
     void ChangeMenuClick();
     void DelMenuClick();

@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "program_font.h"
 #include "text_codec.h"
+#include "ui_file_form.h"
 
 TFileForm* FileForm = nullptr;
 
@@ -50,7 +51,22 @@ TFileForm::TFileForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
-    setupUi(this);
+    Ui::TFileForm designed;
+    designed.setupUi(this);
+    FormLayout = designed.FormLayout;
+    ListBox1 = designed.ListBox1;
+    Panel1 = designed.Panel1;
+    QButton = designed.QButton;
+    CancelButton = designed.CancelButton;
+    UpforwardButton = designed.UpforwardButton;
+    DownforwardButton = designed.DownforwardButton;
+    StatusBar1 = designed.StatusBar1;
+    QMenu = designed.QMenu;
+    ChangeMenu = designed.ChangeMenu;
+    DelMenu = designed.DelMenu;
+    QPMenu = designed.QPMenu;
+    changeQPMenu = designed.changeQPMenu;
+    DelPMenu = designed.DelPMenu;
     setFont(ProgramFont(12));
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
 
@@ -102,6 +118,12 @@ bool TFileForm::FormActivate()
     for (std::size_t i = 0; i < comments.size(); ++i)
         ListBox1->addItem(QString::number(i + 1) + QLatin1Char(' ') + FromCodePage932(comments[i]));
     return read;
+}
+
+int TFileForm::ChosenLine() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.first());
 }
 
 void TFileForm::QMenuClick()
