@@ -74,8 +74,16 @@ TEST_P(TwoCopiesTest, ALibraryChangedSinceTheLoadIsNotOverwritten)
 
     GetParam().edit.apply(listWindow);
     EXPECT_FALSE(listWindow.WritePuzzleFile());
+    EXPECT_EQ(listWindow.LastWriteOutcome(), WriteOutcome::ChangedElsewhere);
     EXPECT_EQ(ReadBytes(), changedElsewhere);
     EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
+
+    // Read again, the store holds the other copy's library and may write.
+    ASSERT_TRUE(listWindow.LoadPuzzleFile());
+    EXPECT_EQ(listWindow.Count() * kRecordBytes, changedElsewhere.size());
+    GetParam().edit.apply(listWindow);
+    EXPECT_TRUE(listWindow.WritePuzzleFile());
+    EXPECT_EQ(listWindow.LastWriteOutcome(), WriteOutcome::Written);
 }
 
 std::vector<Case> AllCases()
@@ -108,6 +116,31 @@ TEST_F(TwoCopiesStoreTest, AnUnchangedLibraryIsStillRewritten)
     listWindow.Remove(2);
     ASSERT_TRUE(listWindow.WritePuzzleFile());
     EXPECT_EQ(ReadBytes(), Record('2', "comment 2") + Record('1', "comment 1"));
+}
+
+TEST_F(TwoCopiesStoreTest, AFileCutShortOrGrownSinceTheLoadIsNotOverwritten)
+{
+    for (const std::string& elsewhere : {Records(3).substr(0, 300), Records(3) + "x", std::string()}) {
+        WriteBytes(Records(3));
+        PuzzleStore listWindow;
+        ASSERT_TRUE(listWindow.LoadPuzzleFile());
+        WriteBytes(elsewhere);
+        listWindow.Swap(0, 1);
+        EXPECT_FALSE(listWindow.WritePuzzleFile());
+        EXPECT_EQ(listWindow.LastWriteOutcome(), WriteOutcome::ChangedElsewhere);
+        EXPECT_EQ(ReadBytes(), elsewhere);
+    }
+}
+
+TEST_F(TwoCopiesStoreTest, SavingTakesInWhatAnotherCopySavedMeanwhile)
+{
+    WriteBytes(Records(1));
+    PuzzleStore first;
+    PuzzleStore second;
+    ASSERT_TRUE(first.LoadPuzzleFile());
+    ASSERT_TRUE(second.AddPuzzle(std::string(81, '8'), "second"));
+    ASSERT_TRUE(first.AddPuzzle(std::string(81, '9'), "first"));
+    EXPECT_EQ(ReadBytes(), Records(1) + Record('8', "second") + Record('9', "first"));
 }
 
 } // namespace
