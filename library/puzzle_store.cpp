@@ -103,7 +103,7 @@ bool PuzzleStore::WritePuzzleFile()
 WriteOutcome PuzzleStore::Rewrite()
 {
     if (!holdsLibrary_)
-        return WriteOutcome::Failed;
+        return WriteOutcome::Unreadable;
     try {
         FileRewriter file(path_);
         if (!file.IsOpen())
@@ -159,7 +159,7 @@ bool PuzzleStore::AddPuzzles(const std::vector<std::pair<std::string, std::strin
         // the rewrite refuses: the library is never replaced by the new
         // records alone.
         if (!LoadPuzzleFile()) {
-            lastWrite_ = WriteOutcome::Failed;
+            lastWrite_ = WriteOutcome::Unreadable;
             return false;
         }
         try {

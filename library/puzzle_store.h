@@ -49,9 +49,11 @@ private:
 // How the last rewrite ended.
 enum class WriteOutcome {
     Written,
-    // Nothing was written: the file could not be opened or written, or the
-    // store does not hold the whole library.
+    // Nothing was written: the file could not be opened or written.
     Failed,
+    // Nothing was written: the store does not hold the whole library, for
+    // the load (or the reload of an append) could not read it.
+    Unreadable,
     // Nothing was written: the file no longer holds what was loaded, for
     // another copy of the program changed it since.
     ChangedElsewhere,

@@ -182,7 +182,7 @@ TEST_P(NotAFileTest, IsRefusedWithoutWaiting)
     EXPECT_TRUE(store.PuzzleList().empty());
     EXPECT_FALSE(store.WritePuzzleFile());
     EXPECT_FALSE(store.AddPuzzle(std::string(81, '1'), "one"));
-    EXPECT_EQ(store.LastWriteOutcome(), WriteOutcome::Failed);
+    EXPECT_EQ(store.LastWriteOutcome(), WriteOutcome::Unreadable);
     EXPECT_FALSE(FileReader("sudoku.db").IsOpen());
     EXPECT_FALSE(FileRewriter("sudoku.db").IsOpen());
     EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
