@@ -44,7 +44,23 @@ std::string Utf8ToCodePage932(std::string_view utf8)
 
 std::string CodePage932ToUtf8(std::string_view bytes)
 {
-    return Narrow(CP_UTF8, Wide(932, 0, bytes), nullptr);
+    if (IsCodePage932(bytes))
+        return Narrow(CP_UTF8, Wide(932, 0, bytes), nullptr);
+    // The system would put its own mark (U+30FB) for a bad sequence; each
+    // character is converted alone so that a bad one becomes U+FFFD, as on
+    // other systems.
+    std::wstring wide;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        std::size_t length = 1;
+        if (isLead && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) >= 0x40)
+            length = 2;
+        const std::string_view character = bytes.substr(i, length);
+        wide += IsCodePage932(character) ? Wide(932, 0, character) : std::wstring(1, L'\xFFFD');
+        i += length;
+    }
+    return Narrow(CP_UTF8, wide, nullptr);
 }
 
 bool IsCodePage932(std::string_view bytes)
