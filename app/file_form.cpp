@@ -12,11 +12,11 @@
 
 #include <filesystem>
 
+#include "code_page_932.h"
 #include "comment_form.h"
 #include "library_transfer.h"
 #include "message_box.h"
 #include "program_font.h"
-#include "text_codec.h"
 
 TFileForm* FileForm = nullptr;
 
@@ -145,11 +145,17 @@ bool TFileForm::FormActivate()
     ListBox1->clear();
     const bool read = Store.LoadPuzzleFile();
     const RecordPartList comments = Store.CommentList();
-    // All lines in one go: a large library is listed at once.
+    // All lines in one go, each built as UTF-8 and made a QString once: a
+    // library of 100,000 records is listed at once.
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(comments.size()));
-    for (std::size_t i = 0; i < comments.size(); ++i)
-        lines.append(QString::number(i + 1) + QLatin1Char(' ') + FromCodePage932(comments[i]));
+    std::string line;
+    for (std::size_t i = 0; i < comments.size(); ++i) {
+        line = std::to_string(i + 1);
+        line += ' ';
+        line += CodePage932ToUtf8(comments[i]);
+        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
     ListBox1->addItems(lines);
     return read;
 }

@@ -84,24 +84,52 @@ std::size_t CodePage932SequenceLength(std::string_view rest)
     return 1;
 }
 
+// Plain ASCII reads the same in both: no conversion needed.
+bool IsAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Opening a converter costs more than converting a comment: each thread
+// keeps one for each direction (a list of 100,000 comments converts them
+// one by one).
+Converter& ToCodePage932()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter& FromCodePage932()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
 } // namespace
 
 std::string Utf8ToCodePage932(std::string_view utf8)
 {
-    Converter converter("CP932", "UTF-8");
-    return converter.Convert(utf8, "?", Utf8SequenceLength);
+    if (IsAscii(utf8))
+        return std::string(utf8);
+    return ToCodePage932().Convert(utf8, "?", Utf8SequenceLength);
 }
 
 std::string CodePage932ToUtf8(std::string_view bytes)
 {
-    Converter converter("UTF-8", "CP932");
-    return converter.Convert(bytes, "\xEF\xBF\xBD", CodePage932SequenceLength);
+    if (IsAscii(bytes))
+        return std::string(bytes);
+    return FromCodePage932().Convert(bytes, "\xEF\xBF\xBD", CodePage932SequenceLength);
 }
 
 bool IsCodePage932(std::string_view bytes)
 {
-    Converter converter("UTF-8", "CP932");
+    if (IsAscii(bytes))
+        return true;
     bool clean = true;
-    converter.Convert(bytes, "", CodePage932SequenceLength, &clean);
+    FromCodePage932().Convert(bytes, "", CodePage932SequenceLength, &clean);
     return clean;
 }
