@@ -38,8 +38,18 @@ std::string Narrow(UINT codePage, const std::wstring& wide, const char* substitu
 std::string Utf8ToCodePage932(std::string_view utf8)
 {
     // Bytes that are no UTF-8 come out of the first step as U+FFFD, which
-    // code page 932 lacks: they become '?' as well.
-    return Narrow(932, Wide(CP_UTF8, 0, utf8), "?");
+    // code page 932 lacks: they become '?' as well. A character beyond the
+    // BMP is one '?', not one for each half of its surrogate pair.
+    const std::wstring wide = Wide(CP_UTF8, 0, utf8);
+    std::wstring characters;
+    characters.reserve(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00
+                          && wide[i + 1] <= 0xDFFF;
+        characters += pair ? L'\xFFFD' : wide[i];
+        i += pair ? 1 : 0;
+    }
+    return Narrow(932, characters, "?");
 }
 
 std::string CodePage932ToUtf8(std::string_view bytes)

@@ -3,7 +3,11 @@
 #include "file_access.h"
 
 #ifndef _WIN32
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 #include <string>
@@ -192,7 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, NotAFileTest,
     ::testing::Values(NotAFile{"NamedPipe", [] { ASSERT_EQ(::mkfifo("sudoku.db", 0666), 0); }},
                       NotAFile{"Device", [] { std::filesystem::create_symlink("/dev/zero", "sudoku.db"); }},
-                      NotAFile{"Directory", [] { std::filesystem::create_directory("sudoku.db"); }}),
+                      NotAFile{"Directory", [] { std::filesystem::create_directory("sudoku.db"); }},
+                      NotAFile{"Socket",
+                               [] {
+                                   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                   sockaddr_un address{};
+                                   address.sun_family = AF_UNIX;
+                                   std::strcpy(address.sun_path, "sudoku.db");
+                                   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                                   ::close(fd);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, RewriteThroughASymbolicLinkKeepsTheLink)

@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +106,7 @@ private slots:
     void tabOrderAndSize();
 
     void listShowsEveryRecord();
+    void listReadFailureIsTold_data();
     void listReadFailureIsTold();
     void choosing_data();
     void choosing();
@@ -349,9 +354,25 @@ void TestLibraryWindows::listShowsEveryRecord()
     QCOMPARE(form.Store.PuzzleList().at(0), std::string(81, '3'));
 }
 
+void TestLibraryWindows::listReadFailureIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+#ifndef _WIN32
+    // A blocking open of a pipe would never return.
+    QTest::newRow("named pipe") << "pipe";
+#endif
+}
+
 void TestLibraryWindows::listReadFailureIsTold()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("sudoku.db")));  // a folder cannot be read as the library
+    QFETCH(QString, kind);
+#ifndef _WIN32
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo("sudoku.db", 0666), 0);
+#endif
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(QStringLiteral("sudoku.db")));  // a folder cannot be read as the library
 
     TFileForm form;
     ModalAnswerer answer({Press("OK")});
