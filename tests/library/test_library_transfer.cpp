@@ -105,6 +105,26 @@ TEST_F(TransferTest, AnImportThatFailsPartWayLeavesTheLibraryUnchanged)
     EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
 }
 
+TEST_F(TransferTest, TheWholeImportIsOneRewrite)
+{
+    WriteBytes(Records(2));
+    std::string file;
+    for (int i = 0; i < 50; ++i)
+        file += kDots + " # " + std::to_string(i) + "\n";
+    int rewrites = 0;
+    // Every rewrite starts with nothing written yet.
+    SetRewriteHookForTesting([&rewrites](std::size_t written) {
+        rewrites += written == 0 ? 1 : 0;
+        return true;
+    });
+    PuzzleStore store;
+    const ImportResult result = ImportPuzzleText(store, file);
+    SetRewriteHookForTesting({});
+    EXPECT_EQ(result.imported, 50u);
+    EXPECT_EQ(rewrites, 1);
+    EXPECT_EQ(ReadBytes().size(), 52 * kRecordBytes);
+}
+
 TEST_F(TransferTest, AFileOverTheLimitIsRefusedUnread)
 {
     WriteBytes(Records(1));
