@@ -4,6 +4,7 @@
 #include "code_page_932.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
