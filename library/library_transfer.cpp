@@ -164,6 +164,12 @@ ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file
         result.status = ExportResult::Status::LibraryUnreadable;
         return result;
     }
+    // Text written over the library would lose every record.
+    std::error_code error;
+    if (std::filesystem::equivalent(file, store.Path(), error)) {
+        result.status = ExportResult::Status::FileIsTheLibrary;
+        return result;
+    }
     // Writing to a pipe or device could block for ever.
     if (!IsRegularOrMissing(file)) {
         result.status = ExportResult::Status::FileNotWritten;
@@ -193,6 +199,8 @@ std::string ExportMessage(const ExportResult& result)
         return std::string(kReadFailed) + "。何も書き出していません。";
     case ExportResult::Status::FileNotWritten:
         return "ファイルに書き込めませんでした。";
+    case ExportResult::Status::FileIsTheLibrary:
+        return "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。";
     case ExportResult::Status::Exported:
         break;
     }

@@ -37,7 +37,12 @@ ImportResult ImportPuzzleFile(PuzzleStore& store, const std::filesystem::path& f
 std::string ImportMessage(const ImportResult& result);
 
 struct ExportResult {
-    enum class Status { Exported, LibraryUnreadable, FileNotWritten };
+    enum class Status {
+        Exported,
+        LibraryUnreadable,
+        FileNotWritten,
+        FileIsTheLibrary, // the chosen file is sudoku.db itself: left alone
+    };
     Status status = Status::Exported;
     std::size_t exported = 0;
 };

@@ -188,6 +188,17 @@ TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
     EXPECT_EQ(ReadBytes(), library);
 }
 
+TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
+{
+    WriteBytes(Records(2));
+    std::filesystem::create_directory("sub");
+    for (const char* name : {"sudoku.db", "./sudoku.db", "sub/../sudoku.db"}) {
+        PuzzleStore store;
+        EXPECT_EQ(ExportLibrary(store, name).status, ExportResult::Status::FileIsTheLibrary) << name;
+        EXPECT_EQ(ReadBytes(), Records(2));
+    }
+}
+
 TEST_F(TransferTest, ExportToAFolderIsTold)
 {
     WriteBytes(Records(1));
@@ -234,6 +245,8 @@ TEST(ExportMessageTest, TellsWhatHappened)
 {
     EXPECT_EQ(ExportMessage({ExportResult::Status::Exported, 12}), "12 問を書き出しました。");
     EXPECT_EQ(ExportMessage({ExportResult::Status::FileNotWritten, 0}), "ファイルに書き込めませんでした。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::FileIsTheLibrary, 0}),
+              "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。");
     EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryUnreadable, 0}),
               "sudoku.db を読み込めませんでした。何も書き出していません。");
 }
@@ -290,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
                         std::string(81, '1') + " # comment 1\r\n"},
         CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ExportIntoAFolder", {"--export", "."}, 1, true, kOneRecord, ""}),
+        CommandLineCase{"ExportIntoAFolder", {"--export", "."}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ExportOverTheLibrary", {"--export", "sudoku.db"}, 1, true, kOneRecord, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
