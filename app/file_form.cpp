@@ -235,7 +235,8 @@ void TFileForm::ImportMenuClick()
     const ImportResult result = ImportPuzzleFile(Store, PathOf(file));
     const bool read = FormActivate();
     Tell(QString::fromUtf8(ImportMessage(result)));
-    if (!read)
+    // An import that could not read the library has said so already.
+    if (!read && result.status != ImportResult::Status::LibraryUnreadable)
         Tell(kReadFailed);
 }
 

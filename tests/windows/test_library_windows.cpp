@@ -820,6 +820,10 @@ void TestLibraryWindows::importFile_data()
     QTest::newRow("missing file") << QByteArray() << "missing.txt" << QByteArray()
                                   << QStringLiteral("ファイルを読み込めませんでした。何も取り込んでいません。");
     QTest::newRow("dialog cancelled") << dots << "" << QByteArray() << "";
+#ifndef _WIN32
+    QTest::newRow("library is a pipe") << dots << "in.txt" << QByteArray()
+                                       << QStringLiteral("sudoku.db を読み込めませんでした。何も取り込んでいません。");
+#endif
 }
 
 void TestLibraryWindows::importFile()
@@ -834,6 +838,13 @@ void TestLibraryWindows::importFile()
         WriteFile(chosen, file);
     TFileForm form;
     form.show();
+    const bool pipe = QString::fromLatin1(QTest::currentDataTag()) == "library is a pipe";
+#ifndef _WIN32
+    if (pipe) {
+        QVERIFY(QFile::remove(QStringLiteral("sudoku.db")));
+        QCOMPARE(::mkfifo("sudoku.db", 0666), 0);
+    }
+#endif
     int asked = 0;
     form.AskFileName = [&](TFileForm::FileQuestion question) {
         ++asked;
@@ -843,8 +854,10 @@ void TestLibraryWindows::importFile()
     form.ImportMenu->trigger();
 
     QCOMPARE(asked, 1);
-    QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(ThreeRecords()) + appended);
-    QCOMPARE(form.ListBox1->count(), 3 + appended.size() / 141);
+    if (!pipe) {
+        QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(ThreeRecords()) + appended);
+        QCOMPARE(form.ListBox1->count(), 3 + appended.size() / 141);
+    }
     if (told.isEmpty()) {
         QCOMPARE(answer.messages.size(), 0);
     } else {
