@@ -2,6 +2,7 @@
 #include "library_command_line.h"
 
 #include "library_transfer.h"
+#include "parent_console.h"
 
 #include <string_view>
 
@@ -27,6 +28,7 @@ std::optional<int> RunLibraryCommandLine(int argc, const char* const argv[], std
     const std::string_view command = argv[1];
     if (command != "--import" && command != "--export")
         return std::nullopt;
+    UseParentConsoleForOutput();
     if (argc != 3) {
         errors << "sudoku: " << command << " FILE: one file name is needed\n";
         return 1;
