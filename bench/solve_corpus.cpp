@@ -1,13 +1,16 @@
-// solve_corpus [--naive] [--count N] [--timeout-ms T] [--passes P] FILE
+// solve_corpus [--naive] [--count N] [--timeout-ms T] [--passes P] [--times] FILE
 //
 // Solves every board of FILE (one per line, the first 81 characters: '1'..'9'
-// a given, '0' or '.' empty) through the interactive solve with every prompt
+// a given, '0' or '.' empty, any other printable character c the value
+// c - '0' outside 1..9, as a damaged library record holds it) through the interactive solve with every prompt
 // answered OK until N solutions were seen. Prints per board the first
 // solution (or NONE) and the number of solutions counted up to N; on standard
 // error the time per board. --naive runs the plain backtracking reference
 // instead, stopping each board after T milliseconds (TIMEOUT). --passes runs
 // the whole file P times and keeps each board's shortest time, which filters
 // out the moments a busy machine gives the processor to someone else.
+// --times prints each board's time in microseconds (the shortest of the
+// passes) instead of its solution, one a line.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -52,7 +55,7 @@ private:
 
 int Usage()
 {
-    std::cerr << "usage: solve_corpus [--naive] [--count N] [--timeout-ms T] [--passes P] FILE\n";
+    std::cerr << "usage: solve_corpus [--naive] [--count N] [--timeout-ms T] [--passes P] [--times] FILE\n";
     return 2;
 }
 
@@ -71,11 +74,13 @@ bool ReadBoards(const char* path, std::vector<std::array<std::int32_t, 81>>* boa
             const char ch = line[i];
             if (ch >= '1' && ch <= '9')
                 board[i] = ch - '0';
+            else if (ch > ' ' && ch <= '~' && ch != '0' && ch != '.')
+                board[i] = ch - '0';  // a value outside 1..9, as a damaged record holds it
             else if (ch != '0' && ch != '.')
                 good = false;
         }
         if (!good) {
-            std::cerr << path << ":" << number << ": not a board of 81 characters '1'..'9', '0' or '.'\n";
+            std::cerr << path << ":" << number << ": not a board of 81 printable characters\n";
             return false;
         }
         boards->push_back(board);
@@ -122,6 +127,7 @@ int main(int argc, char** argv)
     long long count = 2;
     double timeoutMs = 10000;
     int passes = 1;
+    bool times = false;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--naive"))
@@ -130,6 +136,8 @@ int main(int argc, char** argv)
             count = std::atoll(argv[++i]);
         else if (!std::strcmp(argv[i], "--timeout-ms") && i + 1 < argc)
             timeoutMs = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--times"))
+            times = true;
         else if (!std::strcmp(argv[i], "--passes") && i + 1 < argc)
             passes = std::atoi(argv[++i]);
         else if (argv[i][0] == '-' || path)
@@ -151,7 +159,7 @@ int main(int argc, char** argv)
         for (size_t b = 0; b < boards.size(); ++b) {
             const Result result = SolveBoard(boards[b], naive, count, timeoutMs);
             micros[b] = pass == 0 ? result.micros : std::min(micros[b], result.micros);
-            if (pass > 0)
+            if (pass > 0 || times)
                 continue;
             if (!result.finished) {
                 ++timeouts;
@@ -163,6 +171,13 @@ int main(int argc, char** argv)
                 std::fwrite(out.data(), 1, out.size(), stdout);
                 out.clear();
             }
+        }
+    }
+    if (times) {
+        char line[64];
+        for (double m : micros) {
+            std::snprintf(line, sizeof line, "%.1f\n", m);
+            out += line;
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

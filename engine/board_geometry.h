@@ -1,6 +1,8 @@
 #pragma once
-// Rows, columns and boxes of the 9x9 board as lists of cell indices.
+// Rows, columns and boxes of the 9x9 board as lists of cell indices and as
+// band masks, and the peer rule, stated once for the whole engine.
 #include <array>
+#include <cstdint>
 
 namespace board_geometry {
 
@@ -21,6 +23,9 @@ constexpr std::array<std::array<int, 9>, kUnitCount> MakeUnits()
 
 inline constexpr auto kUnits = MakeUnits();
 
+// Two distinct cells are peers when they share a row, a column or a box: a
+// digit placed in one may not stand in the other. Every peer table of the
+// engine is built from this one rule.
 constexpr bool ArePeers(int a, int b)
 {
     const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
@@ -41,5 +46,24 @@ constexpr std::array<std::array<int, 20>, 81> MakePeers()
 }
 
 inline constexpr auto kPeers = MakePeers();
+
+// Band masks: the board as three bands of three rows, each a 27-bit word with
+// bit row-in-band * 9 + column; cell = band * 27 + bit.
+inline constexpr std::uint32_t kBandCells = (1u << 27) - 1;
+inline constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0
+inline constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;     // box 0 of the band
+
+// The peers of each cell as masks over the three bands.
+constexpr std::array<std::array<std::uint32_t, 3>, 81> MakePeerBands()
+{
+    std::array<std::array<std::uint32_t, 3>, 81> table{};
+    for (int a = 0; a < 81; ++a)
+        for (int b = 0; b < 81; ++b)
+            if (ArePeers(a, b))
+                table[a][b / 27] |= 1u << (b % 27);
+    return table;
+}
+
+inline constexpr auto kPeerBands = MakePeerBands();
 
 }  // namespace board_geometry

@@ -1,9 +1,21 @@
 #pragma once
 // Depth-first searches over a board type (StandardBoard or GeneralBoard) on a
 // fixed stack: every level fills at least one cell, so 81 levels suffice and
-// nothing is allocated while searching.
+// nothing is allocated while searching. Both give up when
+// SearchStopRequested() is set: the count polls it every kStopPollInterval
+// steps (a step is one Assign and Propagate: about a microsecond on standard
+// boards, at most some tens on the others), the ordered walk at every one
+// of its own steps, so a stop is seen within about kStopPollInterval steps.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+
+#include "search_stop.h"
+
+inline constexpr int kStopPollInterval = 32;
+
+// CountSolutions' answer when a stop was requested.
+inline constexpr int kSearchStopped = -1;
 
 template <class Board>
 struct SearchFrame {
@@ -24,9 +36,11 @@ struct SearchFrame {
 
 // Counts the solutions under a propagated `start`, up to `limit`, branching on
 // the cell with the fewest candidates. The first solution found (not
-// necessarily the smallest) goes to *first when first is not null.
+// necessarily the smallest) goes to *first when first is not null, the
+// second to *second likewise. Returns kSearchStopped when a stop was
+// requested.
 template <class Board>
-int CountSolutions(const Board& start, int limit, Board* first)
+int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr)
 {
     if (start.Solved()) {
         if (first)
@@ -38,7 +52,13 @@ int CountSolutions(const Board& start, int limit, Board* first)
     stack[0].cell = start.BestCell(&stack[0].digits);
     int depth = 0;
     int count = 0;
+    int untilPoll = kStopPollInterval;
     while (depth >= 0) {
+        if (--untilPoll == 0) {
+            if (SearchStopRequested())
+                return kSearchStopped;
+            untilPoll = kStopPollInterval;
+        }
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
@@ -58,6 +78,8 @@ int CountSolutions(const Board& start, int limit, Board* first)
         if (child.Solved()) {
             if (count == 0 && first)
                 *first = child;
+            if (count == 1 && second)
+                *second = child;
             if (++count >= limit)
                 return count;
             if (!frame.digits)
@@ -74,21 +96,54 @@ int CountSolutions(const Board& start, int limit, Board* first)
     return count;
 }
 
+// The digits a solved board holds in its open cells' places, 0 elsewhere.
+template <class Board>
+void WitnessDigits(const Board& solution, std::uint8_t* digits)
+{
+    std::int32_t cells[81] = {};
+    solution.Write(cells);
+    for (int cell = 0; cell < 81; ++cell)
+        digits[cell] = static_cast<std::uint8_t>(cells[cell] >= 1 && cells[cell] <= 9 ? cells[cell] : 0);
+}
+
+enum class WalkEnd { Exhausted, Stopped };
+
 // Hands the solutions under a propagated `root` to `visit` in ascending
 // row-major order: branching on the first open cell with the digits
 // ascending keeps that order, and branches without a solution are cut at
-// once. Stops when `visit` returns false; returns false then.
+// once. Known solutions (witnesses) save most of the counting: the
+// `witnessCount` solutions under `root` given, and every solution a count
+// finds on the way, up to kWitnessPool of them. Propagation is sound, so a
+// witness that agrees with the digits chosen on the way down is a solution
+// under every level it passed; at a level, a digit that such a witness
+// holds in the level's cell leads to a solution and needs no count. Ends
+// with Stopped when `visit` returns false or a stop was requested.
+inline constexpr int kWitnessPool = 32;
+
 template <class Board, class Visit>
-bool VisitSolutionsInOrder(const Board& root, Visit&& visit)
+WalkEnd VisitSolutionsInOrder(const Board& root, const Board* witnesses, int witnessCount, Visit&& visit)
 {
     if (root.Solved())
-        return visit(root);
+        return visit(root) ? WalkEnd::Exhausted : WalkEnd::Stopped;
     SearchFrame<Board> stack[82];
+    std::uint8_t pool[kWitnessPool][81];
+    int poolSize = 0;
+    std::uint32_t agreeing[82];  // per level, the witnesses that are solutions under it
+    agreeing[0] = 0;
+    for (int i = 0; i < witnessCount && poolSize < kWitnessPool; ++i) {
+        WitnessDigits(witnesses[i], pool[poolSize]);
+        agreeing[0] |= 1u << poolSize++;
+    }
     stack[0].board = root;
     stack[0].cell = root.FirstOpenCell();
     stack[0].digits = root.Candidates(stack[0].cell);
     int depth = 0;
+    Board found;
     while (depth >= 0) {
+        // Every step: a count below may just have run up to
+        // kStopPollInterval - 1 steps without a poll.
+        if (SearchStopRequested())
+            return WalkEnd::Stopped;
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
@@ -101,14 +156,30 @@ bool VisitSolutionsInOrder(const Board& root, Visit&& visit)
             continue;
         if (child.Solved()) {
             if (!visit(child))
-                return false;
+                return WalkEnd::Stopped;
             continue;
         }
-        if (CountSolutions(child, 1, static_cast<Board*>(nullptr)) == 0)
-            continue;
+        std::uint32_t known = 0;
+        for (std::uint32_t m = agreeing[depth]; m; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            if (pool[i][frame.cell] == digit)
+                known |= 1u << i;
+        }
+        if (!known) {
+            const int count = CountSolutions(child, 1, &found);
+            if (count == kSearchStopped)
+                return WalkEnd::Stopped;
+            if (count == 0)
+                continue;
+            if (poolSize < kWitnessPool) {
+                WitnessDigits(found, pool[poolSize]);
+                known = 1u << poolSize++;
+            }
+        }
+        agreeing[depth + 1] = known;
         ++depth;
         stack[depth].cell = child.FirstOpenCell();
         stack[depth].digits = child.Candidates(stack[depth].cell);
     }
-    return true;
+    return WalkEnd::Exhausted;
 }

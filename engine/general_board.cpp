@@ -1,67 +1,261 @@
+// GeneralBoard: the search position for boards that are not standard Sudoku
+// (a digit given twice in a row, column or box, or a value outside 1..9 from
+// a damaged record).
+//
+// What the plain search reports. The cell-by-cell search of Part 1.2 tests
+// each digit it places against every cell already filled; a later placement
+// is tested against the earlier ones in turn. So it reports exactly the
+// *fillings*: a digit 1..9 in every empty cell such that each differs from
+// every other cell's value (given or filled) in its row, column and box. The
+// givens are never tested against each other, and a value outside 1..9 equals
+// no digit, so it blocks nothing. Every rule below removes only candidates
+// that no filling of the current position uses, or declares the position
+// dead only when it has no filling; so the searches in board_search.h meet
+// the same fillings as the plain search, and the ordered walk reports them in
+// the same order.
+//
+// Two kinds of unit (row, column or box):
+// - A *complete* unit: its givens are distinct digits 1..9 (an empty unit
+//   too). Its e empty cells are peers of one another and of its 9 - e givens,
+//   so they take e distinct digits other than the given ones: exactly the e
+//   missing digits, each once. In a complete unit every missing digit MUST
+//   appear. `needRows_` and friends hold, per digit, the complete units that
+//   still lack it.
+// - Any other unit: a digit given twice, or a value outside 1..9. With k
+//   distinct digits among its g givens (k < g) it has 9 - k available digits
+//   for 9 - g empty cells: more digits than cells (its slack), so a missing
+//   digit need not appear, and "one place left" says nothing. (A unit with
+//   more empty cells than available digits would be dead at once, but the
+//   count above shows that it cannot occur: the slack is at least 1 and is
+//   kept by every placement, which takes one cell and one digit.) What
+//   holds in every unit is that its empty cells take distinct digits.
+//
+// The rules, each sound by the argument given:
+// 1. Peers. A digit given or placed in a cell leaves the candidates of its
+//    20 peers: that is the placement rule itself (board_geometry::ArePeers).
+// 2. Naked single. A cell with one candidate left takes it; a cell with
+//    none left kills the position (every filling gives it a candidate).
+// 3. Hidden single, complete units only. A complete unit that lacks digit d
+//    must hold it: with one place left d goes there, with none the position
+//    is dead.
+// 4. Locked candidates (pointing and claiming), with a complete unit as the
+//    source. If the places for d in a complete box that lacks d all lie in
+//    one row (column), the box's d lies in that row, so no other cell of
+//    the row may take d: it leaves the rest of the row. If the places for d
+//    in a complete row (column) that lacks d all lie in one box, d leaves
+//    the rest of that box. The unit that loses candidates may be of either
+//    kind: a placed d blocks its peers in every unit.
+// 5. Digit placement (a pigeonhole count per digit). In a filling the cells
+//    holding a placed d are never peers: at most one per row, column and
+//    box, and every complete unit lacking d holds exactly one. So they pair
+//    rows with columns (cell (r, c) pairs r with c) such that every row and
+//    every column that needs d is paired, each through a cell where d is a
+//    candidate. Hence the bipartite graph rows-columns (an edge where d is a
+//    candidate) has a matching covering the needy rows, and one covering
+//    the needy columns (Hall: any k needy rows have candidates in at least k
+//    columns, and the other way round). If either is missing, the position
+//    is dead. Example: 5 given at (0, 0) and (0, 1) of an empty board. Rows
+//    1..8 are complete and need a 5; columns 0 and 1 hold one, so only seven
+//    columns can take a 5 for eight rows. Plain search needs hours for it;
+//    this rule settles it before the first guess. The same argument holds
+//    for rows with boxes and columns with boxes; those matchings are left
+//    out because on every generated kind they cut nothing that rules 3 and
+//    4 had not cut (the same number of propagations) and cost a third more
+//    time. The rule looks only at the digits whose candidates changed since
+//    it last passed.
+// 6. Room in a unit (Hall on cells). The empty cells of any unit take
+//    distinct digits, each one of its candidates: there is a matching from
+//    the unit's empty cells to digits. If there is none (some k cells whose
+//    candidates together number fewer than k), the position is dead. It is
+//    checked only in the units that are not complete, where rules 3 and 5
+//    do not look; in complete units rule 3 sees the commonest form (a
+//    missing digit with no place left), and StandardBoard does without the
+//    check as well.
+// Rules 1 to 4 run to a fixed point first, digit by digit for the digits
+// whose candidates changed (`dirty_`); 5 and 6 remove nothing and run when
+// the others are quiet. Leaving a sound check out, or running it less
+// often, never changes which fillings are found, only how soon a dead
+// branch is cut.
+//
+// The search (board_search.h) guesses at a two-candidate cell whose digits
+// stand in the most peers, as StandardBoard does.
 #include "general_board.h"
 
 #include <bit>
 
 #include "board_geometry.h"
 
-using board_geometry::kPeers;
-using board_geometry::kUnits;
+namespace {
+
+using board_geometry::kBoxInBand;
+using board_geometry::kColumnInBand;
+using board_geometry::kPeerBands;
+
+constexpr std::uint32_t kRowInBand = 511;
+
+// The nine cells of row r as a 9-bit mask (bit = column).
+inline std::uint32_t RowBits(const std::uint32_t* bands, int row)
+{
+    return bands[row / 3] >> (9 * (row % 3)) & 511;
+}
+
+// The nine cells of column c as a 9-bit mask (bit = row).
+inline std::uint32_t ColumnBits(const std::uint32_t* bands, int column)
+{
+    std::uint32_t bits = 0;
+    for (int band = 0; band < 3; ++band) {
+        const std::uint32_t m = bands[band] >> column;
+        bits |= ((m & 1) | (m >> 8 & 2) | (m >> 16 & 4)) << (3 * band);
+    }
+    return bits;
+}
+
+// The nine cells of box b as a 9-bit mask (bit = 3 * row-in-box + column-in-box).
+inline std::uint32_t BoxBits(const std::uint32_t* bands, int box)
+{
+    const std::uint32_t m = bands[box / 3] >> (3 * (box % 3));
+    return (m & 7) | (m >> 6 & 0x38) | (m >> 12 & 0x1C0);
+}
+
+// Cell index of the k-th cell (0..8) of a row, column or box.
+inline int RowCell(int row, int k)
+{
+    return row * 9 + k;
+}
+inline int ColumnCell(int column, int k)
+{
+    return k * 9 + column;
+}
+inline int BoxCell(int box, int k)
+{
+    return (box / 3 * 3 + k / 3) * 9 + box % 3 * 3 + k % 3;
+}
+
+// Kuhn's augmenting path on a 9 x 9 bipartite graph: adjacent[l] is the
+// right nodes of left node l. True when a matching covers every left node
+// of `must`.
+class Matching {
+public:
+    explicit Matching(const std::uint32_t* adjacent) : adjacent_(adjacent) {}
+
+    bool Covers(std::uint32_t must)
+    {
+        std::uint32_t reach = 0;
+        for (std::uint32_t m = must; m; m &= m - 1) {
+            const std::uint32_t next = adjacent_[std::countr_zero(m)];
+            if (!next)
+                return false;
+            reach |= next;
+        }
+        if (std::popcount(must) > std::popcount(reach))
+            return false;
+        for (int r = 0; r < 9; ++r)
+            owner_[r] = -1;
+        for (std::uint32_t m = must; m; m &= m - 1) {
+            visited_ = 0;
+            if (!Augment(std::countr_zero(m)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool Augment(int left)
+    {
+        for (std::uint32_t free; (free = adjacent_[left] & ~visited_);) {
+            const int right = std::countr_zero(free);
+            visited_ |= 1u << right;
+            if (owner_[right] < 0 || Augment(owner_[right])) {
+                owner_[right] = left;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::uint32_t* adjacent_;
+    int owner_[9];
+    std::uint32_t visited_ = 0;
+};
+
+}  // namespace
 
 bool GeneralBoard::Init(const std::int32_t* cells)
 {
-    openCount_ = 0;
+    std::uint32_t blocked[27] = {};  // per digit, cells a given of the digit sees
+    open_[0] = open_[1] = open_[2] = 0;
+    // Per unit the given digits (bit v - 1) and whether they are distinct digits.
+    std::uint32_t present[27] = {};
+    bool complete[27];
+    for (bool& c : complete)
+        c = true;
     for (int cell = 0; cell < 81; ++cell) {
         const std::int32_t v = cells[cell];
-        value_[cell] = v == 0 ? kOpen : (v >= 1 && v <= 9 ? static_cast<std::uint8_t>(v) : kNoDigit);
-        placed_[cell] = 0;
-    }
-    completeUnits_ = 0;
-    for (int unit = 0; unit < board_geometry::kUnitCount; ++unit) {
-        unsigned seen = 0;
-        bool distinct = true;
-        for (int cell : kUnits[unit]) {
-            const int v = value_[cell];
-            if (v == kOpen)
-                continue;
-            if (v == kNoDigit || (seen >> v & 1))
-                distinct = false;
-            seen |= 1u << v;
-        }
-        if (distinct)
-            completeUnits_ |= 1u << unit;
-    }
-    for (int cell = 0; cell < 81; ++cell) {
-        if (value_[cell] != kOpen) {
-            candidates_[cell] = 0;
+        const int row = cell / 9, column = cell % 9, box = row / 3 * 3 + column / 3;
+        const int units[3] = {row, 9 + column, 18 + box};
+        if (v == 0) {
+            open_[cell / 27] |= 1u << (cell % 27);
             continue;
         }
-        unsigned digits = 0x1FF;
-        for (int peer : kPeers[cell])
-            if (value_[peer] != kOpen && value_[peer] != kNoDigit)
-                digits &= ~(1u << (value_[peer] - 1));
-        candidates_[cell] = static_cast<std::uint16_t>(digits);
-        ++openCount_;
+        for (int unit : units) {
+            if (v < 1 || v > 9) {
+                complete[unit] = false;
+            } else if (present[unit] >> (v - 1) & 1) {
+                complete[unit] = false;
+            } else {
+                present[unit] |= 1u << (v - 1);
+            }
+        }
+        if (v >= 1 && v <= 9)
+            for (int band = 0; band < 3; ++band)
+                blocked[(v - 1) * 3 + band] |= kPeerBands[cell][band];
+    }
+    openUnits_ = 0;
+    for (int unit = 0; unit < 27; ++unit)
+        if (!complete[unit])
+            openUnits_ |= 1u << unit;
+    dirty_ = unchecked_ = 511;
+    for (int digit = 0; digit < 9; ++digit) {
+        for (int band = 0; band < 3; ++band) {
+            candidates_[digit * 3 + band] = open_[band] & ~blocked[digit * 3 + band];
+            placed_[digit * 3 + band] = 0;
+        }
+        needRows_[digit] = needColumns_[digit] = needBoxes_[digit] = 0;
+        for (int i = 0; i < 9; ++i) {
+            const std::uint16_t bit = static_cast<std::uint16_t>(1u << i);
+            if (complete[i] && !(present[i] >> digit & 1))
+                needRows_[digit] |= bit;
+            if (complete[9 + i] && !(present[9 + i] >> digit & 1))
+                needColumns_[digit] |= bit;
+            if (complete[18 + i] && !(present[18 + i] >> digit & 1))
+                needBoxes_[digit] |= bit;
+        }
     }
     return Propagate();
 }
 
 bool GeneralBoard::Assign(int cell, int digit)
 {
-    if (value_[cell] != kOpen)
-        return value_[cell] == digit && placed_[cell];
-    const unsigned bit = 1u << (digit - 1);
-    if (!(candidates_[cell] & bit))
+    const int band = cell / 27;
+    const std::uint32_t bit = 1u << (cell % 27);
+    const int d = digit - 1;
+    if (!(open_[band] & bit) || !(candidates_[d * 3 + band] & bit))
         return false;
-    value_[cell] = static_cast<std::uint8_t>(digit);
-    placed_[cell] = 1;
-    candidates_[cell] = 0;
-    --openCount_;
-    for (int peer : kPeers[cell])
-        if (value_[peer] == kOpen && (candidates_[peer] & bit)) {
-            candidates_[peer] &= ~bit;
-            if (!candidates_[peer])
-                return false;
-        }
+    open_[band] &= ~bit;
+    std::uint32_t touched = 1u << d;
+    for (int other = 0; other < 9; ++other) {
+        touched |= (candidates_[other * 3 + band] >> (cell % 27) & 1) << other;
+        candidates_[other * 3 + band] &= ~bit;
+    }
+    dirty_ |= static_cast<std::uint16_t>(touched);
+    unchecked_ |= static_cast<std::uint16_t>(touched);
+    placed_[d * 3 + band] |= bit;
+    for (int b = 0; b < 3; ++b)
+        candidates_[d * 3 + b] &= ~kPeerBands[cell][b];
+    const int row = cell / 9, column = cell % 9;
+    needRows_[d] &= static_cast<std::uint16_t>(~(1u << row));
+    needColumns_[d] &= static_cast<std::uint16_t>(~(1u << column));
+    needBoxes_[d] &= static_cast<std::uint16_t>(~(1u << (row / 3 * 3 + column / 3)));
     return true;
 }
 
@@ -69,52 +263,45 @@ bool GeneralBoard::Propagate()
 {
     for (;;) {
         bool progress = false;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (value_[cell] != kOpen)
-                continue;
-            const unsigned digits = candidates_[cell];
-            if (!digits)
-                return false;
-            if (!(digits & (digits - 1))) {
-                if (!Assign(cell, std::countr_zero(digits) + 1))
-                    return false;
-                progress = true;
-            }
-        }
-        if (!PlaceHiddenSingles(&progress))
+        if (!PlaceNakedSingles(&progress))
             return false;
-        if (!progress)
-            return true;
+        if (progress)
+            continue;
+        if (!dirty_)
+            break;
+        const std::uint32_t digits = dirty_;
+        dirty_ = 0;
+        for (std::uint32_t m = digits; m; m &= m - 1)
+            if (!UpdateDigit(std::countr_zero(m)))
+                return false;
     }
+    return DigitsFitTogether() && UnitsHaveRoom();
 }
 
-// In a unit whose givens are distinct digits every digit must appear, so a
-// missing digit with one open place goes there, and with none the position
-// is dead.
-bool GeneralBoard::PlaceHiddenSingles(bool* progress)
+// Rule 2. Each single is checked again as it is taken: an earlier one may
+// have taken its last digit.
+bool GeneralBoard::PlaceNakedSingles(bool* progress)
 {
-    for (unsigned units = completeUnits_; units; units &= units - 1) {
-        const auto& unit = kUnits[std::countr_zero(units)];
-        unsigned present = 0, once = 0, twice = 0;
-        for (int cell : unit) {
-            if (value_[cell] != kOpen) {
-                present |= 1u << (value_[cell] - 1);
-            } else {
-                twice |= once & candidates_[cell];
-                once |= candidates_[cell];
-            }
+    for (int band = 0; band < 3; ++band) {
+        if (!open_[band])
+            continue;
+        std::uint32_t once = 0, twice = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t m = candidates_[d * 3 + band];
+            twice |= once & m;
+            once |= m;
         }
-        const unsigned missing = 0x1FF & ~present;
-        if (missing & ~once)
+        if (open_[band] & ~once)
             return false;
-        for (unsigned lone = missing & ~twice; lone; lone &= lone - 1) {
-            const int digit = std::countr_zero(lone) + 1;
-            // An earlier placement in this loop may have taken the only place.
-            int place = -1;
-            for (int cell : unit)
-                if (value_[cell] == kOpen && (candidates_[cell] >> (digit - 1) & 1))
-                    place = cell;
-            if (place < 0 || !Assign(place, digit))
+        for (std::uint32_t singles = open_[band] & ~twice; singles; singles &= singles - 1) {
+            const int position = std::countr_zero(singles);
+            const std::uint32_t bit = 1u << position;
+            if (!(open_[band] & bit))
+                continue;
+            int d = 0;
+            while (d < 9 && !(candidates_[d * 3 + band] & bit))
+                ++d;
+            if (d == 9 || !Assign(band * 27 + position, d + 1))
                 return false;
             *progress = true;
         }
@@ -122,36 +309,222 @@ bool GeneralBoard::PlaceHiddenSingles(bool* progress)
     return true;
 }
 
+// Rules 3 and 4 for one digit; every change marks the digit (and Assign the
+// digits it touches) for another look.
+bool GeneralBoard::UpdateDigit(int d)
+{
+    std::uint32_t* bands = candidates_ + d * 3;
+    // Rule 3: hidden singles in the complete units that still lack the digit.
+    for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
+        const int row = std::countr_zero(units);
+        const std::uint32_t places = RowBits(bands, row);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(RowCell(row, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
+        const int column = std::countr_zero(units);
+        const std::uint32_t places = ColumnBits(bands, column);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(ColumnCell(column, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
+        const int box = std::countr_zero(units);
+        const std::uint32_t places = BoxBits(bands, box);
+        if (!places)
+            return false;
+        if (!(places & (places - 1)) && !Assign(BoxCell(box, std::countr_zero(places)), d + 1))
+            return false;
+    }
+    // Rule 4, pointing: a needy box whose places stand in one row or one column.
+    bool changed = false;
+    for (std::uint32_t units = needBoxes_[d]; units; units &= units - 1) {
+        const int box = std::countr_zero(units);
+        const int band = box / 3, stack = box % 3;
+        const std::uint32_t boxCells = kBoxInBand << (3 * stack);
+        const std::uint32_t places = bands[band] & boxCells;
+        if (!places)
+            return false;
+        for (int row = 0; row < 3; ++row) {
+            const std::uint32_t rowCells = kRowInBand << (9 * row);
+            if (places & ~rowCells)
+                continue;
+            const std::uint32_t gone = bands[band] & rowCells & ~boxCells;
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
+            }
+        }
+        const std::uint32_t folded = (places | places >> 9 | places >> 18) & 511;
+        if (!(folded & (folded - 1))) {
+            const std::uint32_t columnCells = kColumnInBand << std::countr_zero(folded);
+            for (int other = 0; other < 3; ++other)
+                if (other != band && (bands[other] & columnCells)) {
+                    bands[other] &= ~columnCells;
+                    changed = true;
+                }
+        }
+    }
+    // Claiming: a needy row whose places stand in one box.
+    for (std::uint32_t units = needRows_[d]; units; units &= units - 1) {
+        const int row = std::countr_zero(units);
+        const int band = row / 3;
+        const std::uint32_t places = RowBits(bands, row);
+        for (int stack = 0; stack < 3; ++stack) {
+            if (places & ~(7u << (3 * stack)))
+                continue;
+            const std::uint32_t gone =
+                bands[band] & (kBoxInBand << (3 * stack)) & ~(kRowInBand << (9 * (row % 3)));
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
+            }
+        }
+    }
+    // Claiming: a needy column whose places stand in one box.
+    for (std::uint32_t units = needColumns_[d]; units; units &= units - 1) {
+        const int column = std::countr_zero(units);
+        const std::uint32_t places = ColumnBits(bands, column);
+        for (int band = 0; band < 3; ++band) {
+            if (places & ~(7u << (3 * band)))
+                continue;
+            const std::uint32_t gone =
+                bands[band] & (kBoxInBand << (3 * (column / 3))) & ~(kColumnInBand << column);
+            if (gone) {
+                bands[band] &= ~gone;
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        dirty_ |= static_cast<std::uint16_t>(1u << d);
+        unchecked_ |= static_cast<std::uint16_t>(1u << d);
+    }
+    return true;
+}
+
+// Rule 5, rows with columns, for the digits whose candidates changed since
+// the last check.
+bool GeneralBoard::DigitsFitTogether()
+{
+    const std::uint32_t unchecked = unchecked_;
+    unchecked_ = 0;
+    for (std::uint32_t digits = unchecked; digits; digits &= digits - 1) {
+        const int d = std::countr_zero(digits);
+        const std::uint32_t needRows = needRows_[d], needColumns = needColumns_[d];
+        if (!(needRows | needColumns))
+            continue;
+        const std::uint32_t* bands = candidates_ + d * 3;
+        std::uint32_t rowColumns[9], columnRows[9];
+        for (int i = 0; i < 9; ++i) {
+            rowColumns[i] = RowBits(bands, i);
+            columnRows[i] = ColumnBits(bands, i);
+        }
+        if (!Matching(rowColumns).Covers(needRows) || !Matching(columnRows).Covers(needColumns))
+            return false;
+    }
+    return true;
+}
+
+// Rule 6.
+bool GeneralBoard::UnitsHaveRoom() const
+{
+    for (std::uint32_t units = openUnits_; units; units &= units - 1) {
+        const auto& unit = board_geometry::kUnits[std::countr_zero(units)];
+        std::uint32_t adjacent[9];
+        std::uint32_t open = 0;
+        for (int k = 0; k < 9; ++k) {
+            const int cell = unit[k];
+            if (open_[cell / 27] >> (cell % 27) & 1) {
+                open |= 1u << k;
+                adjacent[k] = Candidates(cell);
+            } else {
+                adjacent[k] = 0;
+            }
+        }
+        if (std::popcount(open) > 1 && !Matching(adjacent).Covers(open))
+            return false;
+    }
+    return true;
+}
+
 int GeneralBoard::FirstOpenCell() const
 {
-    for (int cell = 0; cell < 81; ++cell)
-        if (value_[cell] == kOpen)
-            return cell;
+    for (int band = 0; band < 3; ++band)
+        if (open_[band])
+            return band * 27 + std::countr_zero(open_[band]);
     return -1;
+}
+
+std::uint32_t GeneralBoard::Candidates(int cell) const
+{
+    const int band = cell / 27, position = cell % 27;
+    std::uint32_t digits = 0;
+    for (int d = 0; d < 9; ++d)
+        digits |= (candidates_[d * 3 + band] >> position & 1) << d;
+    return digits;
 }
 
 int GeneralBoard::BestCell(std::uint32_t* candidates) const
 {
-    int best = -1;
-    int fewest = 10;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (value_[cell] != kOpen)
-            continue;
-        const int count = std::popcount(unsigned{candidates_[cell]});
-        if (count < fewest) {
-            fewest = count;
-            best = cell;
-            *candidates = candidates_[cell];
-            if (count <= 2)
-                break;
+    // As in StandardBoard: of the cells with two candidates, the one whose
+    // digits stand as candidates in the most of its peers, counting three
+    // times the peers with two candidates; else the fewest candidates.
+    std::uint32_t pairs[3];
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t once = 0, twice = 0, thrice = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t m = candidates_[d * 3 + band];
+            thrice |= twice & m;
+            twice |= once & m;
+            once |= m;
         }
+        pairs[band] = open_[band] & twice & ~thrice;
     }
+    int best = -1;
+    int bestScore = -1;
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t cells = pairs[band]; cells; cells &= cells - 1) {
+            const int cell = band * 27 + std::countr_zero(cells);
+            const std::uint32_t digits = Candidates(cell);
+            const int low = std::countr_zero(digits);
+            const int high = std::countr_zero(digits & (digits - 1));
+            int score = 0;
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t seen =
+                    kPeerBands[cell][b] & (candidates_[low * 3 + b] | candidates_[high * 3 + b]);
+                score += std::popcount(seen) + 2 * std::popcount(seen & pairs[b]);
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = cell;
+                *candidates = digits;
+            }
+        }
+    if (best >= 0)
+        return best;
+    int fewest = 10;
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t open = open_[band]; open; open &= open - 1) {
+            const int cell = band * 27 + std::countr_zero(open);
+            const std::uint32_t digits = Candidates(cell);
+            const int count = std::popcount(digits);
+            if (count < fewest) {
+                fewest = count;
+                best = cell;
+                *candidates = digits;
+            }
+        }
     return best;
 }
 
 void GeneralBoard::Write(std::int32_t* cells) const
 {
-    for (int cell = 0; cell < 81; ++cell)
-        if (placed_[cell])
-            cells[cell] = value_[cell];
+    for (int d = 0; d < 9; ++d)
+        for (int band = 0; band < 3; ++band)
+            for (std::uint32_t m = placed_[d * 3 + band]; m; m &= m - 1)
+                cells[band * 27 + std::countr_zero(m)] = d + 1;
 }

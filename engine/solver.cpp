@@ -7,6 +7,7 @@
 #include "board_search.h"
 #include "board_state.h"
 #include "general_board.h"
+#include "search_stop.h"
 #include "standard_board.h"
 
 // The search visits the empty cells of `problem` in row-major order with the
@@ -14,6 +15,11 @@
 // first. Rather than stepping cell by cell it works on candidate masks:
 // first an unordered count up to two settles boards with no or one solution;
 // only boards with several solutions are walked in order.
+//
+// Stopping (search_stop.h): when the search running on this thread is asked
+// to stop, Solve and SearchSolutions return at the next poll without another
+// word to the SolverView (no prompt, no "no more solutions"), leaving grid
+// and snapshot in no particular state; the caller puts back what it saved.
 
 namespace {
 
@@ -50,10 +56,13 @@ void ReportExhausted(bool interactive)
     CopyBoard(snapshot, grid);
 }
 
-// Puts a solution into grid and asks EndTest; true to search on.
+// Puts a solution into grid and asks EndTest; true to search on. A search
+// asked to stop says nothing more.
 template <class Board>
 bool Offer(const Board& solution, bool interactive)
 {
+    if (SearchStopRequested())
+        return false;
     CopyBoard(problem, grid);
     solution.Write(grid);
     return EndTest(8, 9, interactive) == 1;
@@ -64,19 +73,22 @@ void Search(bool interactive)
 {
     Board root;
     if (!root.Init(problem)) {
-        ReportExhausted(interactive);
+        if (!SearchStopRequested())
+            ReportExhausted(interactive);
         return;
     }
-    Board first;
-    const int count = CountSolutions(root, 2, &first);
+    Board found[2];
+    const int count = CountSolutions(root, 2, &found[0], &found[1]);
     bool exhausted = true;
-    if (count == 1)
-        exhausted = Offer(first, interactive);
+    if (count == kSearchStopped)
+        exhausted = false;
+    else if (count == 1)
+        exhausted = Offer(found[0], interactive);
     else if (count > 1)
-        exhausted = VisitSolutionsInOrder(root, [interactive](const Board& solution) {
-            return Offer(solution, interactive);
-        });
-    if (exhausted)
+        exhausted = VisitSolutionsInOrder(root, found, 2, [interactive](const Board& solution) {
+                        return Offer(solution, interactive);
+                    }) == WalkEnd::Exhausted;
+    if (exhausted && !SearchStopRequested())
         ReportExhausted(interactive);
 }
 
@@ -114,6 +126,9 @@ int EndTest(int row, int column, bool interactive)
     if (!solverView)
         return -1;
     solverView->ShowAllCells();
+    // The window may have asked the search to stop while it drew the board.
+    if (SearchStopRequested())
+        return -1;
     const MessageAnswer answer =
         solverView->ShowMessage(Texts().prompt, Texts().solverCaption, MessageButtons::OkCancel);
     return answer == MessageAnswer::Ok ? 1 : -1;

@@ -1,8 +1,57 @@
+// StandardBoard: the search position for standard Sudoku, boards whose
+// givens are distinct digits 1..9 in every row, column and box
+// (board_kind.h). Then every unit's empty cells take exactly the digits its
+// givens lack, so every unit ends up holding each digit exactly once; the
+// deductions below rest on that and are sound for these boards only.
+//
+// Representation. The board is three bands of three rows. For every digit
+// and band, one 27-bit mask of the cells of the band where the digit may
+// still stand (bit row-in-band * 9 + column); the nine masks of a band stand
+// side by side in `candidates_`, padded to kBandStride (12) words so that SSE2
+// handles a band in three 4-word vectors (the padding words stay 0).
+// `open_` holds the cells not filled yet, per band.
+//
+// Invariants, between calls:
+// - An open cell's candidates are the digits whose mask holds its bit. A
+//   filled cell has left every mask but its own digit's: a placed digit
+//   keeps its cell, and its peers (board_geometry::ArePeers, the one place
+//   the rule is written) have left that digit's masks of all three bands.
+// - `dirty_` holds the digit-bands (bit band * kBandStride + digit - 1) that
+//   changed since the propagation last looked at them.
+// - `pairs_` holds the open cells with two candidates as the last
+//   successful Propagate left them (BestCell reads it).
+//
+// Deductions, in Sudoku's usual terms, each removing only candidates that
+// no solution of the position uses:
+// - Peers: a placed digit leaves its 20 peers (Assign): the rule itself.
+// - Row-and-box rule in a band (UpdateDigitBand): a digit stands once in
+//   each row and once in each box of a band, so the three box segments it
+//   uses form a permutation (row r in box p(r)). Segments that belong to no
+//   permutation still possible lose the digit. This holds pointing and
+//   claiming inside the band (a box whose digit is confined to one row
+//   takes that row's digit: it leaves the row's other boxes; a row confined
+//   to one box takes the box's digit: it leaves the box's other rows) and
+//   the hidden single of a row and of a box, and kills the position when no
+//   permutation is left (some row or box of the band has no place).
+// - Hidden single in a row (UpdateDigitBand): a row of the band with one
+//   place left for the digit takes it.
+// - Pointing across bands (UpdateDigitBand): a box whose places for the
+//   digit lie in one column holds the digit in that column, so the column's
+//   cells in the two other bands lose it.
+// - Naked single (Propagate): an open cell with one candidate takes it; an
+//   open cell with none kills the position.
+// - Hidden single in a column (PlaceColumnSingles): a column with one place
+//   left for a digit takes it there; with none the position is dead.
+// Every step only narrows candidates or fills a cell with its only
+// possibility, so the search meets exactly the solutions the plain search
+// reports.
 #include "standard_board.h"
 
 #include <array>
 #include <bit>
 #include <utility>
+
+#include "board_geometry.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -11,7 +60,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBandCells = (1u << 27) - 1;
+using board_geometry::kBandCells;
 
 // A row of a band has three box segments; bit 3 * row + k tells that
 // segment k of the row holds a cell. One table per row of the band.
@@ -55,14 +104,13 @@ constexpr std::array<std::uint32_t, 512> MakeLoneCell(int row)
     return table;
 }
 
-// The other cells of the band in the same row, column or box.
+// The other cells of the band in the same row, column or box: the peers of
+// the band's cells in band 0, which are the same in every band.
 constexpr std::array<std::uint32_t, 27> MakeBandPeers()
 {
     std::array<std::uint32_t, 27> table{};
     for (int a = 0; a < 27; ++a)
-        for (int b = 0; b < 27; ++b)
-            if (a != b && (a / 9 == b / 9 || a % 9 == b % 9 || a % 9 / 3 == b % 9 / 3))
-                table[a] |= 1u << b;
+        table[a] = board_geometry::kPeerBands[a][0];
     return table;
 }
 
@@ -80,19 +128,6 @@ constexpr std::array<std::uint32_t, 512> MakeLockedColumnCells()
     return table;
 }
 
-// The 20 peers of each cell as masks over the three bands.
-constexpr std::array<std::array<std::uint32_t, 3>, 81> MakePeerCells()
-{
-    std::array<std::array<std::uint32_t, 3>, 81> table{};
-    for (int a = 0; a < 81; ++a)
-        for (int b = 0; b < 81; ++b) {
-            const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
-            if (a != b && (ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3)))
-                table[a][b / 27] |= 1u << (b % 27);
-        }
-    return table;
-}
-
 // The same peers with bands 0 and 1 in one word (band 1 from bit 32) and
 // band 2 in another, so that scoring a cell takes two steps instead of three.
 struct PackedCells {
@@ -102,15 +137,15 @@ struct PackedCells {
 
 constexpr std::array<PackedCells, 81> MakePackedPeerCells()
 {
-    const auto peers = MakePeerCells();
+    const auto& peers = board_geometry::kPeerBands;
     std::array<PackedCells, 81> table{};
     for (int cell = 0; cell < 81; ++cell)
         table[cell] = {peers[cell][0] | std::uint64_t{peers[cell][1]} << 32, peers[cell][2]};
     return table;
 }
 
-// Words per band in the board's array of digit masks.
-constexpr int kBandStride = 12;
+// The board's band stride (standard_board.h), for the tables below.
+constexpr int kBandStride = StandardBoard::kBandStride;
 
 // For each digit-band index, its band and the same digit in the two other
 // bands (step 0, 1 and 2).
@@ -144,8 +179,8 @@ constexpr auto kPackedPeerCells = MakePackedPeerCells();
 
 bool StandardBoard::Init(const std::int32_t* cells)
 {
-    for (int index = 0; index < 3 * kStride; ++index)
-        candidates_[index] = index % kStride < 9 ? kBandCells : 0;
+    for (int index = 0; index < 3 * kBandStride; ++index)
+        candidates_[index] = index % kBandStride < 9 ? kBandCells : 0;
     open_[0] = open_[1] = open_[2] = kBandCells;
     pairs_[0] = pairs_[1] = pairs_[2] = 0;
     dirty_ = 0;
@@ -153,7 +188,7 @@ bool StandardBoard::Init(const std::int32_t* cells)
         if (cells[cell] != 0 && !Assign(cell, cells[cell]))
             return false;
     for (int band = 0; band < 3; ++band)
-        dirty_ |= std::uint64_t{511} << (band * kStride);
+        dirty_ |= std::uint64_t{511} << (band * kBandStride);
     return Propagate();
 }
 
@@ -162,7 +197,7 @@ bool StandardBoard::Init(const std::int32_t* cells)
 // branches cost more than the few extra operations.
 inline std::uint64_t StandardBoard::TakeCells(int band, std::uint32_t cells)
 {
-    std::uint32_t* masks = candidates_ + band * kStride;
+    std::uint32_t* masks = candidates_ + band * kBandStride;
 #ifdef STANDARD_BOARD_SSE2
     const __m128i take = _mm_set1_epi32(static_cast<int>(cells));
     const __m128i zero = _mm_setzero_si128();
@@ -183,12 +218,12 @@ inline std::uint64_t StandardBoard::TakeCells(int band, std::uint32_t cells)
         touched |= std::uint64_t{hit != 0} << digit;
     }
 #endif
-    return touched << (band * kStride);
+    return touched << (band * kBandStride);
 }
 
 inline StandardBoard::Coverage StandardBoard::CountBand(int band) const
 {
-    const std::uint32_t* masks = candidates_ + band * kStride;
+    const std::uint32_t* masks = candidates_ + band * kBandStride;
 #ifdef STANDARD_BOARD_SSE2
     // Counted per lane first, then the four lanes folded together.
     const __m128i* words = reinterpret_cast<const __m128i*>(masks);
@@ -226,7 +261,7 @@ bool StandardBoard::Assign(int cell, int digit)
     const int band = cell / 27;
     const int position = cell % 27;
     const std::uint32_t bit = 1u << position;
-    const int index = band * kStride + digit - 1;
+    const int index = band * kBandStride + digit - 1;
     if (!(candidates_[index] & bit) || !(open_[band] & bit))
         return false;
     const std::uint32_t keep = candidates_[index] & ~kBandPeers[position];
@@ -243,7 +278,6 @@ bool StandardBoard::Assign(int cell, int digit)
 // propagation loop, which it dominates.
 inline bool StandardBoard::UpdateDigitBand(int index, std::uint64_t& dirty)
 {
-    static_assert(kStride == kBandStride);
     const UpdateTables& t = kUpdate;
     std::uint32_t mask = candidates_[index];
     const unsigned segments =
@@ -301,7 +335,7 @@ bool StandardBoard::Propagate()
                 return false;
             pairs_[band] = open_[band] & coverage.twice & ~coverage.thrice;
             std::uint32_t singles = open_[band] & ~coverage.twice;
-            std::uint32_t* masks = candidates_ + band * kStride;
+            std::uint32_t* masks = candidates_ + band * kBandStride;
             while (singles) {
                 const int position = std::countr_zero(singles);
                 singles &= singles - 1;
@@ -312,7 +346,7 @@ bool StandardBoard::Propagate()
                 if (digit >= 9)
                     return false;
                 masks[digit] &= ~kBandPeers[position];
-                dirty_ |= std::uint64_t{1} << (band * kStride + digit);
+                dirty_ |= std::uint64_t{1} << (band * kBandStride + digit);
                 progress = true;
             }
         }
@@ -328,7 +362,7 @@ bool StandardBoard::Propagate()
 // digits are looked at together, so no record is kept of which changed.
 bool StandardBoard::PlaceColumnSingles(bool* progress)
 {
-    alignas(16) std::uint32_t forced[3 * kStride];  // cells to fill, by index
+    alignas(16) std::uint32_t forced[3 * kBandStride];  // cells to fill, by index
 #ifdef STANDARD_BOARD_SSE2
     const __m128i rowCells = _mm_set1_epi32(511);
     const __m128i* words = reinterpret_cast<const __m128i*>(candidates_);
@@ -356,7 +390,7 @@ bool StandardBoard::PlaceColumnSingles(bool* progress)
             const __m128i open = _mm_set1_epi32(static_cast<int>(open_[band]));
             const __m128i cells =
                 _mm_and_si128(_mm_and_si128(_mm_load_si128(words + band * 3 + k), loneCells), open);
-            _mm_store_si128(reinterpret_cast<__m128i*>(forced + band * kStride) + k, cells);
+            _mm_store_si128(reinterpret_cast<__m128i*>(forced + band * kBandStride) + k, cells);
             anyForced = _mm_or_si128(anyForced, cells);
         }
     }
@@ -367,7 +401,7 @@ bool StandardBoard::PlaceColumnSingles(bool* progress)
     for (int digit = 0; digit < 9; ++digit) {
         std::uint32_t once = 0, twice = 0;
         for (int band = 0; band < 3; ++band) {
-            const std::uint32_t mask = candidates_[band * kStride + digit];
+            const std::uint32_t mask = candidates_[band * kBandStride + digit];
             const std::uint32_t a = mask & 511, b = mask >> 9 & 511, c = mask >> 18;
             const std::uint32_t onceHere = a | b | c;
             twice |= (once & onceHere) | (a & b) | (c & (a | b));
@@ -378,8 +412,8 @@ bool StandardBoard::PlaceColumnSingles(bool* progress)
         const std::uint32_t lone = once & ~twice;
         const std::uint32_t loneCells = lone | lone << 9 | lone << 18;
         for (int band = 0; band < 3; ++band) {
-            forced[band * kStride + digit] = candidates_[band * kStride + digit] & loneCells & open_[band];
-            anyForced |= forced[band * kStride + digit] != 0;
+            forced[band * kBandStride + digit] = candidates_[band * kBandStride + digit] & loneCells & open_[band];
+            anyForced |= forced[band * kBandStride + digit] != 0;
         }
     }
     if (!anyForced)
@@ -388,7 +422,7 @@ bool StandardBoard::PlaceColumnSingles(bool* progress)
     // Each is checked again as it is placed: an earlier one may have taken its cell.
     for (int digit = 0; digit < 9; ++digit)
         for (int band = 0; band < 3; ++band)
-            for (std::uint32_t cells = forced[band * kStride + digit]; cells; cells &= cells - 1) {
+            for (std::uint32_t cells = forced[band * kBandStride + digit]; cells; cells &= cells - 1) {
                 if (!Assign(band * 27 + std::countr_zero(cells), digit + 1))
                     return false;
                 *progress = true;
@@ -411,7 +445,7 @@ std::uint32_t StandardBoard::Candidates(int cell) const
 
 inline std::uint32_t StandardBoard::CandidatesAt(int band, int position) const
 {
-    const std::uint32_t* masks = candidates_ + band * kStride;
+    const std::uint32_t* masks = candidates_ + band * kBandStride;
 #ifdef STANDARD_BOARD_SSE2
     // Each lane's bit moved to the sign, where movemask collects it.
     const __m128i* words = reinterpret_cast<const __m128i*>(masks);
@@ -437,8 +471,8 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
     const std::uint64_t upperPairs = pairs_[0] | std::uint64_t{pairs_[1]} << 32;
     const std::uint32_t lowerPairs = pairs_[2];
     const std::uint32_t* band0 = candidates_;
-    const std::uint32_t* band1 = candidates_ + kStride;
-    const std::uint32_t* band2 = candidates_ + 2 * kStride;
+    const std::uint32_t* band1 = candidates_ + kBandStride;
+    const std::uint32_t* band2 = candidates_ + 2 * kBandStride;
     int bestPair = -1;
     int bestScore = -1;
     std::uint32_t bestDigits = 0;
@@ -485,6 +519,6 @@ void StandardBoard::Write(std::int32_t* cells) const
 {
     for (int band = 0; band < 3; ++band)
         for (int digit = 0; digit < 9; ++digit)
-            for (std::uint32_t mask = candidates_[band * kStride + digit]; mask; mask &= mask - 1)
+            for (std::uint32_t mask = candidates_[band * kBandStride + digit]; mask; mask &= mask - 1)
                 cells[band * 27 + std::countr_zero(mask)] = digit + 1;
 }

@@ -25,12 +25,13 @@ public:
     // Writes the digits of a solved board.
     void Write(std::int32_t* cells) const;
 
-private:
-    // The nine digit masks of a band stand side by side, padded to twelve
-    // words, so that a placement clears its cell from all of them in three
-    // vector operations where the processor has them.
-    static constexpr int kStride = 12;
+    // Words per band in the array of digit masks: the nine digit masks of a
+    // band stand side by side, padded to twelve words, so that a placement
+    // clears its cell from all of them in three vector operations where the
+    // processor has them.
+    static constexpr int kBandStride = 12;
 
+private:
     std::uint64_t TakeCells(int band, std::uint32_t cells);
     // Cells of the band where at least one, two and three digits may stand.
     struct Coverage {
@@ -41,9 +42,9 @@ private:
     std::uint32_t CandidatesAt(int band, int position) const;
     bool PlaceColumnSingles(bool* progress);
 
-    // Index band * kStride + digit - 1; bit row-in-band * 9 + column. A
+    // Index band * kBandStride + digit - 1; bit row-in-band * 9 + column. A
     // placed digit keeps its own cell. The padding words stay 0.
-    alignas(16) std::uint32_t candidates_[3 * kStride];
+    alignas(16) std::uint32_t candidates_[3 * kBandStride];
     std::uint32_t open_[3];  // cells of each band not placed yet
     std::uint64_t dirty_;    // digit-bands to re-examine, bit = index
     // Open cells with two candidates, as the last propagation left them.

@@ -30,10 +30,8 @@ TEST_P(Placement, FollowsTheRule)
     for (auto [index, value] : c.filled)
         grid[index] = value;
     EXPECT_EQ(CanPlace(c.row, c.column, c.digit), c.expected) << c.what;
-    const Board before = CopyOf(grid);
     EXPECT_EQ(RowColumnFree(c.row, c.column, c.digit) && BoxFree(c.row, c.column, c.digit),
               c.expected);
-    EXPECT_EQ(CopyOf(grid), before) << "the rule changes nothing";
 }
 
 const PlacementCase kPlacementCases[] = {
@@ -53,6 +51,22 @@ const PlacementCase kPlacementCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Placement, testing::ValuesIn(kPlacementCases));
+
+TEST(Placement, ChangesNothing)
+{
+    const Board solved = BoardFromText(
+        "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    for (const Board& board : {Board{}, solved}) {
+        Load(grid, board);
+        for (int index = 0; index < 81; ++index)
+            for (int digit = 1; digit <= 9; ++digit) {
+                CanPlace(index / 9, index % 9, digit);
+                RowColumnFree(index / 9, index % 9, digit);
+                BoxFree(index / 9, index % 9, digit);
+            }
+        EXPECT_EQ(CopyOf(grid), board);
+    }
+}
 
 TEST(Placement, CompleteBoard)
 {

@@ -41,9 +41,8 @@ SolveRun RunSolve(const Board& start, bool interactive, long long okAnswers)
     Load(grid, Board{});
     RecordingView view(okAnswers);
     SetSolverView(&view);
-    EXPECT_TRUE(Solve(interactive));
+    Solve(interactive);
     SetSolverView(nullptr);
-    EXPECT_EQ(CopyOf(problem), start) << "problem is never written";
     return {view.calls, CopyOf(grid), CopyOf(snapshot)};
 }
 
@@ -57,41 +56,52 @@ Board OneSolutionBoard()
     return board;
 }
 
-TEST(Solver, EmptyBoardFirstSolution)
+// A solve of a board with one or more solutions: the view calls, and the
+// board that grid and snapshot hold at the end.
+struct SolveCase {
+    const char* what;
+    Board start;
+    bool interactive;
+    long long okAnswers;
+    std::vector<ViewCall> calls;
+    Board end;
+};
+
+void PrintTo(const SolveCase& c, std::ostream* out)
 {
-    const SolveRun run = RunSolve(Board{}, false, 0);
-    EXPECT_TRUE(run.calls.empty());
-    EXPECT_EQ(run.grid, kFirst);
-    EXPECT_EQ(run.snapshot, kFirst);
+    *out << c.what;
 }
 
-TEST(Solver, EmptyBoardOkOkCancel)
+class Solves : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(Solves, CallsTheViewAndEndsOnTheBoard)
 {
-    const SolveRun run = RunSolve(Board{}, true, 2);
-    const std::vector<ViewCall> expected = {Shown(kFirst),  Prompt(kFirst),  Shown(kSecond),
-                                            Prompt(kSecond), Shown(kThird), Prompt(kThird)};
-    EXPECT_EQ(run.calls, expected);
-    EXPECT_EQ(run.grid, kThird);
-    EXPECT_EQ(run.snapshot, kThird);
+    const SolveCase& c = GetParam();
+    const SolveRun run = RunSolve(c.start, c.interactive, c.okAnswers);
+    EXPECT_EQ(run.calls, c.calls);
+    EXPECT_EQ(run.grid, c.end);
+    EXPECT_EQ(run.snapshot, c.end);
 }
 
-TEST(Solver, OneSolutionAnsweredOk)
-{
-    const SolveRun run = RunSolve(OneSolutionBoard(), true, 1);
+const SolveCase kSolveCases[] = {
+    {"empty board, first solution", Board{}, false, 0, {}, kFirst},
+    {"empty board, OK, OK, Cancel", Board{}, true, 2,
+     {Shown(kFirst), Prompt(kFirst), Shown(kSecond), Prompt(kSecond), Shown(kThird), Prompt(kThird)}, kThird},
     // The notice comes while grid is back to problem; the solution returns after it.
-    const std::vector<ViewCall> expected = {Shown(kFirst), Prompt(kFirst), NoMore(OneSolutionBoard())};
-    EXPECT_EQ(run.calls, expected);
-    EXPECT_EQ(run.grid, kFirst);
-    EXPECT_EQ(run.snapshot, kFirst);
-}
+    {"one solution, answered OK", OneSolutionBoard(), true, 1,
+     {Shown(kFirst), Prompt(kFirst), NoMore(OneSolutionBoard())}, kFirst},
+    {"one solution, answered Cancel", OneSolutionBoard(), true, 0, {Shown(kFirst), Prompt(kFirst)}, kFirst},
+};
 
-TEST(Solver, OneSolutionAnsweredCancel)
+INSTANTIATE_TEST_SUITE_P(Cases, Solves, testing::ValuesIn(kSolveCases));
+
+TEST(Solver, NeverWritesProblem)
 {
-    const SolveRun run = RunSolve(OneSolutionBoard(), true, 0);
-    const std::vector<ViewCall> expected = {Shown(kFirst), Prompt(kFirst)};
-    EXPECT_EQ(run.calls, expected);
-    EXPECT_EQ(run.grid, kFirst);
-    EXPECT_EQ(run.snapshot, kFirst);
+    for (const Board& start : {Board{}, OneSolutionBoard(), kFirst})
+        for (bool interactive : {false, true}) {
+            RunSolve(start, interactive, 3);
+            EXPECT_EQ(CopyOf(problem), start);
+        }
 }
 
 struct NoSolutionCase {
@@ -131,8 +141,19 @@ Board RowWithoutRoom(const std::array<int, 8>& row, int below)
     return board;
 }
 
+// A 5 typed at row 0, column 0 and pasted into row 0, column 1: the eight
+// other rows need a 5 and only seven columns can take one. Plain
+// backtracking does not finish on it.
+Board FiveTwiceInRowZero()
+{
+    Board board{};
+    board[0] = board[1] = 5;
+    return board;
+}
+
 const NoSolutionCase kNoSolutionCases[] = {
     {"row 0 holds 1..8", RowWithoutRoom({1, 2, 3, 4, 5, 6, 7, 8}, 9)},
+    {"5 twice in row 0", FiveTwiceInRowZero()},
     // The search must back over the given at (0, 0) to end.
     {"a given in the first cell", RowWithoutRoom({9, 1, 2, 3, 4, 5, 6, 7}, 8)},
 };

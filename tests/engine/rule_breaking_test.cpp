@@ -1,0 +1,175 @@
+// The engine against the oracle (oracle_solver.cpp) on boards whose givens
+// break the rule, which the plain backtracking reference cannot finish: the
+// same view calls, each with the board at that moment, and the same final
+// grid and snapshot, in both modes. The interactive run answers OK once, so
+// it shows the first and the second filling (or says there is no other).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+
+#include "board_state.h"
+#include "board_text.h"
+#include "oracle_solver.h"
+#include "recording_view.h"
+#include "rule_breaking_boards.h"
+#include "solver.h"
+
+namespace {
+
+namespace rb = rule_breaking;
+
+struct Outcome {
+    std::vector<ViewCall> calls;
+    Board grid, snapshot;
+    bool operator==(const Outcome&) const = default;
+};
+
+ViewCall Shown(const Board& board)
+{
+    return {"", "", -1, board};
+}
+ViewCall Prompt(const Board& board)
+{
+    return {kNextSolutionPrompt, kSolverCaption, static_cast<int>(MessageButtons::OkCancel), board};
+}
+ViewCall NoMore(const Board& board)
+{
+    return {kNoMoreSolutions, kResolverCaption, static_cast<int>(MessageButtons::Ok), board};
+}
+
+// What Part 1.2 prescribes, from the oracle's first two fillings.
+Outcome Expected(const Board& start, const OracleAnswer& answer, bool interactive)
+{
+    const Board first = answer.count ? answer.first : start;
+    if (!interactive)
+        return {{}, first, first};
+    if (answer.count == 0)
+        return {{NoMore(start)}, start, start};
+    if (answer.count == 1)
+        return {{Shown(first), Prompt(first), NoMore(start)}, first, first};
+    return {{Shown(first), Prompt(first), Shown(answer.second), Prompt(answer.second)}, answer.second,
+            answer.second};
+}
+
+Outcome RunEngine(const Board& start, bool interactive, double* micros)
+{
+    Load(problem, start);
+    Load(grid, Board{});
+    Load(snapshot, Board{});
+    RecordingView view(1);
+    SetSolverView(&view);
+    const auto begin = std::chrono::steady_clock::now();
+    Solve(interactive);
+    *micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    SetSolverView(nullptr);
+    return {view.calls, CopyOf(grid), CopyOf(snapshot)};
+}
+
+std::string Text(const Board& board)
+{
+    std::ostringstream out;
+    for (std::int32_t v : board)
+        out << (v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '?');
+    return out.str();
+}
+
+std::string Describe(const Outcome& outcome)
+{
+    std::ostringstream out;
+    for (const ViewCall& call : outcome.calls)
+        out << (call.text.empty() ? "show" : call.text) << " " << Text(call.board) << "\n";
+    out << "grid " << Text(outcome.grid) << "\nsnapshot " << Text(outcome.snapshot) << "\n";
+    return out.str();
+}
+
+// Compares one board; returns the engine's slower time of the two modes.
+double Compare(const Board& start, const char* kind, int* solvable = nullptr)
+{
+    const OracleAnswer answer = OracleSolve(start, 50'000'000);
+    if (solvable)
+        *solvable += answer.count > 0;
+    EXPECT_TRUE(answer.finished) << kind << " oracle out of budget: " << Text(start);
+    if (!answer.finished)
+        return 0;
+    double slowest = 0;
+    for (bool interactive : {false, true}) {
+        double micros = 0;
+        const Outcome actual = RunEngine(start, interactive, &micros);
+        slowest = std::max(slowest, micros);
+        const Outcome expected = Expected(start, answer, interactive);
+        EXPECT_TRUE(actual == expected) << kind << (interactive ? " interactive" : "") << "\nproblem "
+                                        << Text(start) << "\nexpected:\n"
+                                        << Describe(expected) << "actual:\n"
+                                        << Describe(actual);
+    }
+    return slowest;
+}
+
+struct BrokenKind {
+    const char* name;
+    std::function<Board(rb::Rng&)> make;
+    int boards;
+};
+
+void PrintTo(const BrokenKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class RuleBreaking : public testing::TestWithParam<BrokenKind> {};
+
+// Generous against a loaded machine; the benchmark holds the real figures.
+constexpr double kSlowMicros = 50'000;
+
+TEST_P(RuleBreaking, EngineMatchesOracle)
+{
+    const BrokenKind& kind = GetParam();
+    rb::Rng rng(20261217u + static_cast<unsigned>(kind.boards));
+    int solvable = 0;
+    for (int n = 0; n < kind.boards; ++n) {
+        const Board start = kind.make(rng);
+        EXPECT_LT(Compare(start, kind.name, &solvable), kSlowMicros) << kind.name << " " << Text(start);
+        if (HasFailure())
+            return;
+    }
+    RecordProperty("solvable", solvable);
+}
+
+Board HardWithRepeats(rb::Rng& rng)
+{
+    const auto& puzzles = rb::HardPuzzles();
+    return rb::WithRepeatedInRows(rb::FromText(puzzles[rb::Pick(rng, 0, static_cast<int>(puzzles.size()) - 1)]), rng);
+}
+
+Board MinimalWithExtras(rb::Rng& rng)
+{
+    const auto& puzzles = rb::MinimalPuzzles();
+    return rb::WithExtraGivens(rb::FromText(puzzles[rb::Pick(rng, 0, static_cast<int>(puzzles.size()) - 1)]), rng);
+}
+
+const BrokenKind kBrokenKinds[] = {
+    {"sparse_with_pairs", rb::SparseWithPairs, 120},
+    {"hard_with_repeats", HardWithRepeats, 60},
+    {"minimal_with_extras", MinimalWithExtras, 80},
+    {"swapped_and_blanked", rb::SwappedAndBlanked, 80},
+    {"damaged", rb::DamagedPuzzle, 80},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RuleBreaking, testing::ValuesIn(kBrokenKinds),
+                         [](const testing::TestParamInfo<BrokenKind>& info) { return info.param.name; });
+
+// Every position of two equal givens in one unit of an empty board.
+TEST(RuleBreaking, EveryPairOfEqualGivens)
+{
+    const auto& pairs = rb::PeerPairs();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Board start = rb::Pair(pairs[i].first, pairs[i].second, 1 + static_cast<int>(i % 9));
+        EXPECT_LT(Compare(start, "pair"), kSlowMicros) << Text(start);
+        if (HasFailure())
+            return;
+    }
+}
+
+}  // namespace
