@@ -3,6 +3,9 @@
 // puzzle, change its comment, delete it or move it up and down. Every edit
 // is written to the file at once and the list is then rebuilt from the file.
 #include <QDialog>
+#include <QString>
+
+#include <functional>
 
 #include "puzzle_store.h"
 
@@ -37,12 +40,15 @@ public:
     QAction* QPMenu = nullptr;
     QAction* changeQPMenu = nullptr;
     QAction* DelPMenu = nullptr;
+    QAction* ImportMenu = nullptr;
+    QAction* ExportMenu = nullptr;
 
     // Menus built here (their items come from file_form.ui).
     QMenuBar* MainMenu1 = nullptr;
     ::QMenu* N1 = nullptr;
     QAction* N2 = nullptr;  // separators
     QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
     ::QMenu* PopupMenu1 = nullptr;
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;
@@ -66,6 +72,15 @@ public:
     void QPMenuClick();
     void changeQPMenuClick();
     void DelPMenuClick();
+    // Puzzle files in and out: every puzzle of a chosen file appended to the
+    // library, or every record written to a chosen file.
+    void ImportMenuClick();
+    void ExportMenuClick();
+
+    // Asks for the file to import from or export to; an empty name when the
+    // user cancels. A file dialog unless a test puts its own answer here.
+    enum class FileQuestion { Import, Export };
+    std::function<QString(FileQuestion)> AskFileName;
 
 protected:
     void showEvent(QShowEvent* event) override;
