@@ -6,6 +6,7 @@
 #include "comment_form.h"
 #include "file_form.h"
 #include "form1.h"
+#include "list_window_library.h"
 #include "sudoku_application.h"
 
 void CreateWindows()
@@ -15,6 +16,7 @@ void CreateWindows()
     AboutForm = new TAboutForm(Form1);
     FileForm = new TFileForm(Form1);
     CommentForm = new TCommentForm(Form1);
+    Form1->SetPuzzleLibrary(std::make_unique<ListWindowLibrary>(FileForm));
 }
 
 int RunProgram(const std::function<void()>& createWindows)

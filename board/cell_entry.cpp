@@ -1,35 +1,27 @@
 // Typed entry: one event filter on all 81 cells turns each key into the
-// cell's key-down and key-press handling, then lets the cell take the
-// character as the key-press left it.
+// cell's key-down and key-press handling; the key-press leaves in the cell
+// the character it takes.
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <optional>
 
-#include "board_state.h"
 #include "form1.h"
-#include "sound.h"
+#include "typed_entry.h"
 
 namespace {
-
-// Key-down codes the cells act on (the Windows virtual-key codes).
-constexpr int kBackspace = 8;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-
-const QString kSolvedText = QStringLiteral("   *** おめでとう！正解です ***");
 
 int KeyDownCode(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Backspace: return kBackspace;
-    case Qt::Key_Left: return kLeft;
-    case Qt::Key_Up: return kUp;
-    case Qt::Key_Right: return kRight;
-    case Qt::Key_Down: return kDown;
+    case Qt::Key_Backspace: return rules::kBackspaceKey;
+    case Qt::Key_Left: return rules::kLeftKey;
+    case Qt::Key_Up: return rules::kUpKey;
+    case Qt::Key_Right: return rules::kRightKey;
+    case Qt::Key_Down: return rules::kDownKey;
     default: return 0;
     }
 }
@@ -74,43 +66,45 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* cell = static_cast<QLineEdit*>(watched);
+        // The cell is taken as a line edit only for these events: a cell being
+        // destroyed still sends QEvent::Destroy once its line edit part is gone.
         switch (event->type()) {
         case QEvent::KeyPress:
-            return KeyPress(cell, static_cast<QKeyEvent*>(event));
+            return KeyPress(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            return FocusIn(cell, static_cast<QFocusEvent*>(event));
+            return FocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
         case QEvent::InputMethodQuery:
-            return InputMethodQuery(cell, static_cast<QInputMethodQueryEvent*>(event));
+            return InputMethodQuery(static_cast<QLineEdit*>(watched),
+                                    static_cast<QInputMethodQueryEvent*>(event));
+        case QEvent::ContextMenu:
+            return ContextMenu(static_cast<QLineEdit*>(watched),
+                               static_cast<QContextMenuEvent*>(event));
         default:
             return false;
         }
     }
 
 private:
-    QLineEdit* CellAt(int index) const
-    {
-        return index >= 0 && index < 81 ? form_->Edit[index] : nullptr;
-    }
-
     bool KeyPress(QLineEdit* cell, QKeyEvent* event)
     {
-        const int index = TForm1::TabOrder(cell) - 1;
-        QLineEdit* left = CellAt(index - 1);
-        QLineEdit* up = CellAt(index - 9);
-        QLineEdit* right = CellAt(index + 1);
-        QLineEdit* down = CellAt(index + 9);
-        form_->CellKeyDown(left, up, right, down, KeyDownCode(event->key()));
-
+        const bool moved = form_->CellKeyDown(cell, KeyDownCode(event->key()));
         const std::optional<char> typed = TypedCharacter(*event);
-        if (!typed)
-            return false;  // the cell and the focus chain handle it as usual
-        char key = *typed;
-        form_->CellKeyPress(cell, form_->Edit[(index + 1) % 81], key);
-        // The cell takes the character into the text just emptied; a
-        // read-only cell takes nothing.
-        if (!cell->isReadOnly())
-            cell->insert(QString(QChar(static_cast<unsigned char>(key))));
+        if (!typed) {
+            // A key that moved the focus is done: the cell it left would
+            // otherwise act on it too, and Shift+Left would select in there.
+            // Other keys go to the cell and the focus chain as usual.
+            return moved;
+        }
+        form_->CellKeyPress(cell, *typed);
+        return true;
+    }
+
+    // The cell's own menu, opened the way the line edit opens its standard one.
+    bool ContextMenu(QLineEdit* cell, QContextMenuEvent* event)
+    {
+        QMenu* menu = form_->CreateCellMenu(cell);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
         return true;
     }
 
@@ -155,69 +149,26 @@ void TForm1::SetUpCellEntry()
         cell->installEventFilter(filter);
 }
 
-void TForm1::CellKeyDown(QLineEdit* left, QLineEdit* up, QLineEdit* right, QLineEdit* down, int key)
+bool TForm1::CellKeyDown(QLineEdit* cell, int key)
 {
-    QLineEdit* target = nullptr;
-    switch (key) {
-    case kBackspace:
-    case kLeft: target = left; break;
-    case kUp: target = up; break;
-    case kRight: target = right; break;
-    case kDown: target = down; break;
-    default: break;
-    }
-    if (target)
-        target->setFocus();
+    rules::BoardWindowState state = CurrentState();
+    const bool moved = rules::CellKeyDown(state, TabOrder(cell) - 1, key);
+    Show(state);
+    return moved;
 }
 
-void TForm1::CellKeyPress(QLineEdit* cell, QLineEdit* next, char& key)
+void TForm1::CellKeyPress(QLineEdit* cell, char key)
 {
-    if (cell->isReadOnly()) {
-        DefaultBeep();
-        return;
-    }
-    const int index = TabOrder(cell) - 1;
-    const auto k = static_cast<signed char>(key);
-
-    if (k == '\b') {
-        grid[index] = 0;
-        key = ' ';
-        cell->setText(QString());
-        SetStatusText(QString());
-        return;
-    }
-    if (k < '1' || k > '9') {
-        grid[index] = 0;
-        key = ' ';
-        cell->setText(QString());
-        next->setFocus();
-        SetStatusText(QString());
-        return;
-    }
-    const int digit = k - '0';
-    if (CanPlace(index / 9, index % 9, digit)) {
-        grid[index] = digit;
-        cell->setText(QString());
-        next->setFocus();
-        // Selection length 0: the caret stays where the selection began.
-        next->setCursorPosition(next->hasSelectedText() ? next->selectionStart() : next->cursorPosition());
-        CheckCompletion();
-        return;
-    }
-    grid[index] = 0;
-    key = ' ';
-    DefaultBeep();
-    cell->setText(QString());
-    SetStatusText(QString());
+    rules::BoardWindowState state = CurrentState();
+    const rules::BoardSound sound = rules::CellKeyPress(state, TabOrder(cell) - 1, key);
+    Show(state);
+    Play(sound);
 }
 
 void TForm1::CheckCompletion()
 {
-    for (const std::int32_t value : grid)
-        if (value == 0) {
-            SetStatusText(QString());
-            return;
-        }
-    SetStatusText(kSolvedText);
-    InformationSound();
+    rules::BoardWindowState state = CurrentState();
+    const rules::BoardSound sound = rules::CheckCompletion(state);
+    Show(state);
+    Play(sound);
 }

@@ -1,10 +1,10 @@
-// The board window's engine commands: solve, restore and hint.
+// The board window's engine commands: solve, restore and hint. Each search
+// goes through one function of the rules (SolveProblemInteractively,
+// FirstSolutionOfProblem).
 #include <QLineEdit>
-#include <algorithm>
-#include <array>
-#include <cstdint>
 
-#include "board_state.h"
+#include "cell_binding.h"
+#include "engine_commands.h"
 #include "form1.h"
 #include "message_box.h"
 
@@ -19,15 +19,16 @@ MessageAnswer TForm1::ShowMessage(const std::string& text, const std::string& ca
 void TForm1::ResolvemenuClick()
 {
     ReadAllCells();
-    Solve(true);
+    rules::SolveProblemInteractively();
     ShowAllCells();
 }
 
 // Puts back the board as it was last captured.
 void TForm1::RecoveryMenuClick()
 {
-    std::copy(std::begin(problem), std::end(problem), std::begin(grid));
-    ShowAllCells();
+    rules::BoardWindowState state = CurrentState();
+    rules::RestoreProblem(state);
+    Show(state);
 }
 
 void TForm1::hintPMenuClick()
@@ -37,30 +38,23 @@ void TForm1::hintPMenuClick()
 
 void TForm1::HintAllCells()
 {
-    for (QLineEdit* cell : Edit)
-        HintCell(cell);
+    const int cell = rules::HintTarget(CurrentState());
+    if (cell != rules::kNoCell)
+        ShowHint(cell);
 }
 
-// Shows the digit the first solution of problem has in the focused editable
-// cell; the board is left exactly as it was.
 void TForm1::HintCell(QLineEdit* cell)
 {
-    if (cell->isReadOnly() || !CellHasFocus(cell))
-        return;
     const int index = TabOrder(cell) - 1;
+    if (rules::HintTarget(CurrentState()) == index)
+        ShowHint(index);
+}
 
-    std::array<std::int32_t, 81> kept;
-    std::copy(std::begin(grid), std::end(grid), kept.begin());
-    Solve(false);
-    const std::int32_t digit = grid[index];
-    // A search that finds nothing leaves grid equal to problem, which then
-    // still has an empty cell; any solution fills every cell.
-    const bool solved = std::find(std::begin(grid), std::end(grid), 0) == std::end(grid);
-    std::copy(kept.begin(), kept.end(), std::begin(grid));
-
-    const QString text = solved
-        ? QStringLiteral("ヒント!\n\n   ここには、『 ") + QString::number(digit)
-              + QStringLiteral(" 』が入ります\n\n")
-        : QStringLiteral("ヒント!\n\n   この問題には解がありません\n\n");
-    AppMessageBox(this, text, QString::fromUtf8(kResolverCaption), MessageButtons::Ok);
+// Shows the digit the first solution of problem has in the cell; the board
+// is left exactly as it was.
+void TForm1::ShowHint(int cell)
+{
+    const std::optional<rules::Solution> solution = rules::FirstSolutionOfProblem();
+    AppMessageBox(this, QString::fromStdString(rules::HintText(solution, cell)),
+                  QString::fromUtf8(kResolverCaption), MessageButtons::Ok);
 }

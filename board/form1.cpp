@@ -10,6 +10,8 @@
 
 #include "about_form.h"
 #include "program_font.h"
+#include "puzzle_library.h"
+#include "ui_form1.h"
 
 TForm1* Form1 = nullptr;
 
@@ -37,9 +39,9 @@ QRect BoxRect(int boxRow, int boxColumn)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -51,13 +53,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setAutoFillBackground(true);
 
     // The client area under the menu bar: the board part above the status bar.
-    centralwidget->setFixedSize(kClientWidth, kStatusBarTop);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
+    ui->centralwidget->setFixedSize(kClientWidth, kStatusBarTop);
+    ui->StatusBar1->setFixedHeight(kStatusBarHeight);
 
     for (int boxRow = 0; boxRow < 3; ++boxRow)
         for (int boxColumn = 0; boxColumn < 3; ++boxColumn) {
             const int number = kShapeAtBox[boxRow * 3 + boxColumn];
-            auto* shape = new QFrame(centralwidget);
+            auto* shape = new QFrame(ui->centralwidget);
             shape->setObjectName(QStringLiteral("Shape%1").arg(number));
             shape->setGeometry(BoxRect(boxRow, boxColumn));
             shape->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -72,7 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     const QFont cellFont = ProgramFont(32);
     for (int i = 0; i < 81; ++i) {
-        auto* cell = new QLineEdit(centralwidget);
+        auto* cell = new QLineEdit(ui->centralwidget);
         cell->setObjectName(QStringLiteral("Edit%1").arg(i));
         cell->setGeometry(CellRect(i));
         cell->setFont(cellFont);
@@ -82,18 +84,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         if (i > 0)
             setTabOrder(Edit[i - 1], cell);
     }
-    Panel1->raise();
+    ui->Panel1->raise();
 
-    for (QLabel* label : Panel1->findChildren<QLabel*>())
+    for (QLabel* label : ui->Panel1->findChildren<QLabel*>())
         if (label->property("sizedToText").toBool())
             label->adjustSize();
 
     // The one status panel. A permanent widget is never covered by the
     // status tips that Qt shows for menu items.
-    StatusPanel = new QLabel(StatusBar1);
+    StatusPanel = new QLabel(ui->StatusBar1);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
     StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->addPermanentWidget(StatusPanel, 1);
+    ui->StatusBar1->addPermanentWidget(StatusPanel, 1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -118,17 +120,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Hint1 = addPopupItem("Hint1", QStringLiteral("ヒント"), &TForm1::hintPMenuClick);
     Hint1->setEnabled(false);
 
-    Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
+    ui->Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
+    // Menus open as windows of their own and do not take the window's font.
+    for (QMenu* menu : {ui->File1, ui->N3, ui->Clear1, ui->Help1, PopupMenu2})
+        menu->setFont(font());
 
-    connect(QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
-    connect(SaveMenu, &QAction::triggered, this, &TForm1::SaveMenuClick);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(lockmenu, &QAction::triggered, this, &TForm1::lockmenuClick);
-    connect(unlockmenu, &QAction::triggered, this, &TForm1::unlockmenuClick);
-    connect(Resolvemenu, &QAction::triggered, this, &TForm1::ResolvemenuClick);
-    connect(CLRMenu, &QAction::triggered, this, &TForm1::Clear1Click);
-    connect(RecoveryMenu, &QAction::triggered, this, &TForm1::RecoveryMenuClick);
-    connect(about1, &QAction::triggered, this, &TForm1::about1Click);
+    connect(ui->QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
+    connect(ui->SaveMenu, &QAction::triggered, this, &TForm1::SaveMenuClick);
+    connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(ui->lockmenu, &QAction::triggered, this, &TForm1::lockmenuClick);
+    connect(ui->unlockmenu, &QAction::triggered, this, &TForm1::unlockmenuClick);
+    connect(ui->Resolvemenu, &QAction::triggered, this, &TForm1::ResolvemenuClick);
+    connect(ui->CLRMenu, &QAction::triggered, this, &TForm1::Clear1Click);
+    connect(ui->RecoveryMenu, &QAction::triggered, this, &TForm1::RecoveryMenuClick);
+    connect(ui->about1, &QAction::triggered, this, &TForm1::about1Click);
 
     // Fixed size: the menu bar over the 598 x 584 client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -144,7 +149,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     // The solver must not talk to a window that is gone.
-    SetSolverView(nullptr);
+    ReleaseSolverView(this);
+}
+
+void TForm1::SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library)
+{
+    this->library = std::move(library);
+}
+
+const std::array<QLineEdit*, 81>& TForm1::Cells() const
+{
+    return Edit;
 }
 
 int TForm1::TabOrder(const QLineEdit* cell)

@@ -1,40 +1,38 @@
 #pragma once
 // The board window: 81 cells over nine box backgrounds, the help panel,
-// the main menu, the pop-up menu and a one-panel status bar.
+// the main menu, the pop-up menu and a one-panel status bar. Its commands
+// are the board's rules (rules/, no Qt) run on what the window shows: each
+// handler takes the window's state, applies a rule and shows the outcome.
+// Its parts keep their designer names as object names (Edit0 .. Edit80,
+// Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
+#include "board_window_state.h"
 #include "solver.h"
-#include "ui_form1.h"
 
+class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
+namespace Ui {
+class TForm1;
+}
 
-class TForm1 : public QMainWindow, public Ui::TForm1, public SolverView {
+class TForm1 : public QMainWindow, public SolverView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Components built in code (the rest come from form1.ui).
-    std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
-    std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
-    QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
-    QMenu* PopupMenu2 = nullptr;
-    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
-    QAction* n2Menu = nullptr;
-    QAction* N3Menu = nullptr;
-    QAction* n4Menu = nullptr;
-    QAction* n5Menu = nullptr;
-    QAction* n6Menu = nullptr;
-    QAction* n7Menu = nullptr;
-    QAction* n8Menu = nullptr;
-    QAction* n9Menu = nullptr;
-    QAction* spacePMenu = nullptr;
-    QAction* hintmenu = nullptr;  // separator
-    QAction* Hint1 = nullptr;
+    // The library that the save and open commands use; the program's shell
+    // sets it. Without one both commands do nothing.
+    void SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library);
+
+    // The cells Edit0 .. Edit80, in index order.
+    const std::array<QLineEdit*, 81>& Cells() const;
 
     int SelectedDigit = 0;  // last pop-up choice: 1..9, or 0 for blank
 
@@ -45,9 +43,16 @@ public:
 
     // Installs the key handling on the 81 cells (the constructor calls it).
     void SetUpCellEntry();
+    // The cell's board index, or rules::kNoCell for anything but a cell.
+    int CellIndex(const QObject* object) const;
     // True when the cell holds the keyboard focus; for a command chosen from
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;
+
+    // The cells' own editing menu: the line edit's standard one in the
+    // window's font, without the shortcut texts (Ctrl+Z, X, C, V and A typed
+    // in a cell blank it and move on). The caller owns the menu.
+    QMenu* CreateCellMenu(QLineEdit* cell) const;
 
     // Gives the cell an accessible name that says where it is and whether it
     // is a given ("3行5列", "3行5列 問題"), for screen readers.
@@ -61,9 +66,12 @@ public:
     void ClearCell(QLineEdit* cell);
     void ClearAllCells();
 
-    // Keyboard entry; key codes are the Windows virtual-key codes (8, 37..40).
-    void CellKeyDown(QLineEdit* left, QLineEdit* up, QLineEdit* right, QLineEdit* down, int key);
-    void CellKeyPress(QLineEdit* cell, QLineEdit* next, char& key);
+    // Keyboard entry, the shared routines of the 81 cells. Key-down codes are
+    // the Windows virtual-key codes (8, 37..40); the neighbours and the next
+    // cell follow from the cell. CellKeyDown returns whether the focus moved.
+    bool CellKeyDown(QLineEdit* cell, int key);
+    // The cell's text becomes what the typed character leaves in it.
+    void CellKeyPress(QLineEdit* cell, char key);
     void CheckCompletion();
 
     // Pop-up entry
@@ -111,7 +119,36 @@ public slots:
     void spacePMenuClick();
 
 private:
+    // What the window shows, as the rules see it. The focused cell is the one
+    // that held the focus as PopupMenu2 opened while the menu is open.
+    rules::BoardWindowState CurrentState() const;
+    // Makes the window show `state`: the cells' texts and kinds, the menu
+    // items that follow the set state, the status text and the focus.
+    void Show(const rules::BoardWindowState& state);
+    static void Play(rules::BoardSound sound);
+    void ShowHint(int cell);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    // Components built in code (the rest come from form1.ui).
+    std::array<QLineEdit*, 81> Edit{};  // Edit0 .. Edit80
+    std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
+    QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
+    QMenu* PopupMenu2 = nullptr;
+    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
+    QAction* n2Menu = nullptr;
+    QAction* N3Menu = nullptr;
+    QAction* n4Menu = nullptr;
+    QAction* n5Menu = nullptr;
+    QAction* n6Menu = nullptr;
+    QAction* n7Menu = nullptr;
+    QAction* n8Menu = nullptr;
+    QAction* n9Menu = nullptr;
+    QAction* spacePMenu = nullptr;
+    QAction* hintmenu = nullptr;  // separator
+    QAction* Hint1 = nullptr;
+
     QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
+    std::unique_ptr<PuzzleLibrary> library;
 };
 
 extern TForm1* Form1;

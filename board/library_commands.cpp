@@ -1,46 +1,21 @@
 // The board window's library commands: save the set problem, open a stored one.
 #include <QDialog>
-#include <QLineEdit>
-#include <QListWidget>
 #include <string>
 
-#include "board_state.h"
 #include "comment_form.h"
-#include "file_form.h"
 #include "form1.h"
 #include "message_box.h"
-
-namespace {
-
-// The puzzle string of the given cells: their digit, a space everywhere else.
-std::string GivenCellsPuzzle(const std::array<QLineEdit*, 81>& cells)
-{
-    std::string puzzle(81, ' ');
-    for (QLineEdit* cell : cells) {
-        const QString text = cell->text();
-        if (cell->isReadOnly() && !text.isEmpty() && text[0] >= u'1' && text[0] <= u'9')
-            puzzle[TForm1::TabOrder(cell) - 1] = static_cast<char>(text[0].unicode());
-    }
-    return puzzle;
-}
-
-// The selected line of the list window, or -1 when there is none.
-int SelectedLine(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-}  // namespace
+#include "puzzle_library.h"
+#include "puzzle_record.h"
 
 // Stores the set problem with a comment. The board keeps the user's entries
 // until the library has really been written.
 void TForm1::SaveMenuClick()
 {
-    if (CommentForm->exec() != QDialog::Accepted)
+    if (!library || CommentForm->exec() != QDialog::Accepted)
         return;
-    const std::string puzzle = GivenCellsPuzzle(Edit);
-    if (!FileForm->Store.AddPuzzle(puzzle, CommentForm->CommentBytes())) {
+    const std::string puzzle = rules::GivenCellsPuzzle(CurrentState());
+    if (!library->AddPuzzle(puzzle, CommentForm->CommentBytes())) {
         AppMessageBox(this, QStringLiteral("問題を保存できませんでした"),
                       QString::fromUtf8(kSolverCaption), MessageButtons::Ok);
         return;
@@ -53,24 +28,12 @@ void TForm1::SaveMenuClick()
 // Replaces the board by the puzzle chosen in the list window and sets it.
 void TForm1::QTableMenuClick()
 {
-    if (FileForm->exec() != QDialog::Accepted)
+    if (!library)
         return;
-    const int line = SelectedLine(FileForm->ListBox1);
-    const auto& puzzles = FileForm->Store.PuzzleList();
-    if (line < 0 || line >= static_cast<int>(puzzles.size()))
+    const std::optional<std::string> chosen = library->ChoosePuzzle();
+    if (!chosen)
         return;
-    const std::string puzzle = puzzles[line];
-
-    unlockmenuClick();
-    ClearAllCells();
-    // A damaged record can be shorter than a board: the rest stays empty.
-    for (std::size_t index = 0; index < 81; ++index) {
-        int value = 0;
-        if (index < puzzle.size() && puzzle[index] != ' ')
-            value = static_cast<signed char>(puzzle[index]) - '0';
-        problem[index] = value;
-        grid[index] = value;
-    }
-    ShowAllCells();
-    lockmenuClick();
+    rules::BoardWindowState state = CurrentState();
+    rules::OpenPuzzle(state, *chosen);
+    Show(state);
 }

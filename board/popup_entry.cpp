@@ -7,9 +7,8 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "board_state.h"
 #include "form1.h"
-#include "sound.h"
+#include "popup_entry.h"
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
@@ -36,33 +35,16 @@ bool TForm1::CellHasFocus(const QLineEdit* cell) const
 
 void TForm1::ApplyDigitToAllCells()
 {
-    for (QLineEdit* cell : Edit)
-        ApplyDigitToCell(cell);
+    rules::BoardWindowState state = CurrentState();
+    const rules::BoardSound sound = rules::ApplyDigitToAllCells(state, SelectedDigit);
+    Show(state);
+    Play(sound);
 }
 
 void TForm1::ApplyDigitToCell(QLineEdit* cell)
 {
-    if (cell->isReadOnly() || !CellHasFocus(cell))
-        return;
-    const int index = TabOrder(cell) - 1;
-    const int digit = SelectedDigit;
-
-    if (digit == 0) {
-        grid[index] = 0;
-        cell->setText(QString());
-        CheckCompletion();
-        return;
-    }
-    if (CanPlace(index / 9, index % 9, digit)) {
-        grid[index] = digit;
-        cell->setText(QString::number(digit));
-        CheckCompletion();
-        return;
-    }
-    // Unlike typing, a refused choice leaves the status text alone.
-    grid[index] = 0;
-    DefaultBeep();
-    cell->setText(QString());
+    if (CellHasFocus(cell))
+        ApplyDigitToAllCells();
 }
 
 void TForm1::n1MenuClick()

@@ -1,46 +1,23 @@
 // Setting the digits on the board as the problem, releasing them, and
-// clearing the board. The set state lives only in the five menu items'
-// enabled flags and the cells' read-only flags.
+// clearing the board.
 #include <QLineEdit>
-#include <QPalette>
 
+#include "cell_binding.h"
 #include "form1.h"
-
-namespace {
-
-const QColor kGivenColour(166, 202, 240);  // sky blue
-const QColor kReleasedColour(255, 255, 255);
-
-void SetCellColour(QLineEdit* cell, const QColor& colour)
-{
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Base, colour);
-    cell->setPalette(palette);
-}
-
-}  // namespace
+#include "problem_setting.h"
 
 void TForm1::lockmenuClick()
 {
-    lockmenu->setEnabled(false);
-    unlockmenu->setEnabled(true);
-    Resolvemenu->setEnabled(true);
-    SaveMenu->setEnabled(true);
-    Hint1->setEnabled(true);
-    LockAllCells();
-    // The givens just fixed are the problem that the hint and the restore
-    // work from.
-    ReadAllCells();
+    rules::BoardWindowState state = CurrentState();
+    rules::SetProblem(state);
+    Show(state);
 }
 
 void TForm1::unlockmenuClick()
 {
-    lockmenu->setEnabled(true);
-    unlockmenu->setEnabled(false);
-    Resolvemenu->setEnabled(false);
-    SaveMenu->setEnabled(false);
-    Hint1->setEnabled(false);
-    UnlockAllCells();
+    rules::BoardWindowState state = CurrentState();
+    rules::ReleaseProblem(state);
+    Show(state);
 }
 
 void TForm1::Clear1Click()
@@ -50,33 +27,28 @@ void TForm1::Clear1Click()
 
 void TForm1::LockAllCells()
 {
-    for (QLineEdit* cell : Edit)
-        LockCell(cell);
+    rules::BoardWindowState state = CurrentState();
+    rules::LockAllCells(state);
+    Show(state);
 }
 
 void TForm1::LockCell(QLineEdit* cell)
 {
-    // Only the first character decides: a cell becomes a given when it is '1'..'9'.
-    const QString text = cell->text();
-    if (text.isEmpty() || text.front() < u'1' || text.front() > u'9')
-        return;
-    SetCellColour(cell, kGivenColour);
-    cell->setReadOnly(true);
-    DescribeCell(cell);
+    rules::BoardWindowState state = CurrentState();
+    rules::LockCell(state, TabOrder(cell) - 1);
+    Show(state);
 }
 
 void TForm1::UnlockAllCells()
 {
-    for (QLineEdit* cell : Edit)
-        UnlockCell(cell);
+    rules::BoardWindowState state = CurrentState();
+    rules::UnlockAllCells(state);
+    Show(state);
 }
 
 void TForm1::UnlockCell(QLineEdit* cell)
 {
-    if (!cell->isReadOnly())
-        return;
-    // Released cells are pure white, not the system's window colour.
-    SetCellColour(cell, kReleasedColour);
-    cell->setReadOnly(false);
-    DescribeCell(cell);
+    rules::BoardWindowState state = CurrentState();
+    rules::UnlockCell(state, TabOrder(cell) - 1);
+    Show(state);
 }

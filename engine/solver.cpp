@@ -99,6 +99,12 @@ void SetSolverView(SolverView* view)
     solverView = view;
 }
 
+void ReleaseSolverView(SolverView* view)
+{
+    if (solverView == view)
+        solverView = nullptr;
+}
+
 bool Solve(bool interactive)
 {
     CopyBoard(problem, snapshot);

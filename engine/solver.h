@@ -18,6 +18,9 @@ public:
 
 // The view that interactive solves talk to (the board window sets itself).
 void SetSolverView(SolverView* view);
+// Forgets the view if it is this one: a window going away leaves the view
+// that a newer window set.
+void ReleaseSolverView(SolverView* view);
 
 inline constexpr const char* kNextSolutionPrompt = "次の解を探索しますか？";
 inline constexpr const char* kNoMoreSolutions = "他に解はありませんでした";

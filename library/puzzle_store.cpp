@@ -3,9 +3,8 @@
 
 #include "file_access.h"
 
-#include <algorithm>
 #include <new>
-#include <utility>
+#include <numeric>
 
 namespace {
 
@@ -15,41 +14,80 @@ std::string UpToNul(std::string_view part)
     return std::string(part.substr(0, part.find('\0')));
 }
 
+// How often an append is tried again when another copy of the program
+// changed the library between the reload and the rewrite.
+constexpr int kAppendAttempts = 3;
+
+constexpr std::size_t kReadChunk = 1 << 20;
+
 } // namespace
+
+std::size_t RecordPartList::size() const
+{
+    return store_->Count();
+}
+
+std::string RecordPartList::operator[](std::size_t i) const
+{
+    return UpToNul(store_->Record(i).substr(offset_, length_));
+}
+
+std::string RecordPartList::at(std::size_t i) const
+{
+    if (i >= size())
+        throw std::out_of_range("RecordPartList::at");
+    return (*this)[i];
+}
+
+std::vector<std::string> RecordPartList::ToVector() const
+{
+    std::vector<std::string> strings;
+    strings.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        strings.push_back((*this)[i]);
+    return strings;
+}
 
 PuzzleStore::PuzzleStore(std::string path) : path_(std::move(path)) {}
 
+void PuzzleStore::Clear()
+{
+    loaded_.clear();
+    loaded_.shrink_to_fit();
+    changed_.clear();
+    order_.clear();
+    loadedCount_ = 0;
+    holdsLibrary_ = false;
+}
+
 bool PuzzleStore::LoadPuzzleFile()
 {
-    records_.clear();
-    puzzles_.clear();
-    comments_.clear();
-    holdsLibrary_ = false;
-
+    Clear();
     FileReader file(path_);
     if (!file.IsOpen())
         return false;
-    // Whole records only: a tail shorter than a record is left out, and so
-    // is dropped by the next rewrite.
     try {
-        std::string record(kRecordBytes, '\0');
         for (;;) {
-            const auto got = file.Read(record.data(), record.size());
+            const std::size_t before = loaded_.size();
+            loaded_.resize(before + kReadChunk);
+            const auto got = file.Read(loaded_.data() + before, kReadChunk);
             if (!got) {
                 // A read error: what we have is not the whole library, and
                 // writing it back would lose the rest.
+                Clear();
                 return false;
             }
-            if (*got < record.size())
+            loaded_.resize(before + *got);
+            if (*got < kReadChunk)
                 break;
-            Append(record);
         }
+        // Whole records only: a tail shorter than a record is left out, and
+        // so is dropped by the next rewrite.
+        loadedCount_ = static_cast<std::uint32_t>(loaded_.size() / kRecordBytes);
+        order_.resize(loadedCount_);
+        std::iota(order_.begin(), order_.end(), 0u);
     } catch (const std::bad_alloc&) {
-        // Keep what was read, the three lists in step.
-        const std::size_t n = std::min({records_.size(), puzzles_.size(), comments_.size()});
-        records_.resize(n);
-        puzzles_.resize(n);
-        comments_.resize(n);
+        Clear();
         return false;
     }
     holdsLibrary_ = true;
@@ -58,75 +96,140 @@ bool PuzzleStore::LoadPuzzleFile()
 
 bool PuzzleStore::WritePuzzleFile()
 {
+    lastWrite_ = Rewrite();
+    return lastWrite_ == WriteOutcome::Written;
+}
+
+WriteOutcome PuzzleStore::Rewrite()
+{
     if (!holdsLibrary_)
-        return false;
+        return WriteOutcome::Unreadable;
     try {
         FileRewriter file(path_);
         if (!file.IsOpen())
-            return false;
-        for (const auto& record : records_) {
+            return WriteOutcome::Failed;
+        // Under the lock: a copy that changed the library since our load
+        // would lose its change if we wrote ours over it.
+        const auto unchanged = file.HoldsExactly(loaded_);
+        if (!unchanged)
+            return WriteOutcome::Failed;
+        if (!*unchanged)
+            return WriteOutcome::ChangedElsewhere;
+        std::string written;
+        written.reserve(order_.size() * kRecordBytes);
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            const std::string_view record = Record(i);
             if (!file.Write(record))
-                return false;
+                return WriteOutcome::Failed;
+            written += record;
         }
-        return file.Commit();
+        if (!file.Commit())
+            return WriteOutcome::Failed;
+        // What the file holds now is what the next rewrite must find.
+        loaded_ = std::move(written);
+        changed_.clear();
+        loadedCount_ = static_cast<std::uint32_t>(order_.size());
+        std::iota(order_.begin(), order_.end(), 0u);
+        return WriteOutcome::Written;
     } catch (const std::bad_alloc&) {
-        return false; // the file stays as it was
+        return WriteOutcome::Failed; // the file stays as it was
     }
+}
+
+WriteOutcome PuzzleStore::LastWriteOutcome() const
+{
+    return lastWrite_;
 }
 
 bool PuzzleStore::AddPuzzle(std::string_view puzzle, std::string_view comment)
 {
     if (puzzle.size() != kPuzzleBytes)
         return false;
-    std::string field = MakeCommentField(comment);
-    // A reload that fails leaves the store without the library, and then
-    // WritePuzzleFile refuses: the library is never replaced by the new
-    // record alone.
-    if (!LoadPuzzleFile())
-        return false;
-    Append(std::string(puzzle) + field);
-    return WritePuzzleFile();
+    return AddPuzzles({{std::string(puzzle), std::string(comment)}});
 }
 
-const std::vector<std::string>& PuzzleStore::PuzzleList() const
+bool PuzzleStore::AddPuzzles(const std::vector<std::pair<std::string, std::string>>& records)
 {
-    return puzzles_;
+    for (const auto& record : records) {
+        if (record.first.size() != kPuzzleBytes)
+            return false;
+    }
+    for (int attempt = 0; attempt < kAppendAttempts; ++attempt) {
+        // A reload that fails leaves the store without the library, and then
+        // the rewrite refuses: the library is never replaced by the new
+        // records alone.
+        if (!LoadPuzzleFile()) {
+            lastWrite_ = WriteOutcome::Unreadable;
+            return false;
+        }
+        try {
+            changed_.reserve(records.size());
+            order_.reserve(order_.size() + records.size());
+            for (const auto& [puzzle, comment] : records)
+                Append(puzzle + MakeCommentField(comment));
+        } catch (const std::bad_alloc&) {
+            Clear();
+            lastWrite_ = WriteOutcome::Failed;
+            return false;
+        }
+        if (WritePuzzleFile())
+            return true;
+        if (lastWrite_ != WriteOutcome::ChangedElsewhere)
+            return false;
+    }
+    return false;
 }
 
-const std::vector<std::string>& PuzzleStore::CommentList() const
+RecordPartList PuzzleStore::PuzzleList() const
 {
-    return comments_;
+    return RecordPartList(*this, 0, kPuzzleBytes);
+}
+
+RecordPartList PuzzleStore::CommentList() const
+{
+    return RecordPartList(*this, kPuzzleBytes, kCommentFieldBytes);
+}
+
+std::size_t PuzzleStore::Count() const
+{
+    return order_.size();
+}
+
+std::string_view PuzzleStore::Record(std::size_t i) const
+{
+    const std::uint32_t id = order_.at(i);
+    if (id < loadedCount_)
+        return std::string_view(loaded_).substr(std::size_t{id} * kRecordBytes, kRecordBytes);
+    return changed_[id - loadedCount_];
 }
 
 void PuzzleStore::ReplaceComment(std::size_t i, std::string_view comment)
 {
-    if (i >= records_.size())
+    if (i >= order_.size())
         return;
     const std::string field = MakeCommentField(comment);
     // The comment as shown, given back unchanged: the record keeps its
     // bytes, including those after a NUL that the list does not show.
-    if (field == MakeCommentField(comments_[i]))
+    if (field == MakeCommentField(CommentList()[i]))
         return;
-    records_[i].replace(kPuzzleBytes, kCommentFieldBytes, field);
-    comments_[i] = UpToNul(field);
+    std::string record(Record(i));
+    record.replace(kPuzzleBytes, kCommentFieldBytes, field);
+    changed_.push_back(std::move(record));
+    order_[i] = loadedCount_ + static_cast<std::uint32_t>(changed_.size() - 1);
 }
 
 void PuzzleStore::Remove(std::size_t i)
 {
-    if (i >= records_.size())
+    if (i >= order_.size())
         return;
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(i));
-    puzzles_.erase(puzzles_.begin() + static_cast<std::ptrdiff_t>(i));
-    comments_.erase(comments_.begin() + static_cast<std::ptrdiff_t>(i));
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void PuzzleStore::Swap(std::size_t i, std::size_t j)
 {
-    if (i >= records_.size() || j >= records_.size())
+    if (i >= order_.size() || j >= order_.size())
         return;
-    std::swap(records_[i], records_[j]);
-    std::swap(puzzles_[i], puzzles_[j]);
-    std::swap(comments_[i], comments_[j]);
+    std::swap(order_[i], order_[j]);
 }
 
 const std::string& PuzzleStore::Path() const
@@ -134,10 +237,8 @@ const std::string& PuzzleStore::Path() const
     return path_;
 }
 
-void PuzzleStore::Append(std::string record)
+void PuzzleStore::Append(std::string_view record)
 {
-    const std::string_view bytes(record);
-    puzzles_.push_back(UpToNul(bytes.substr(0, kPuzzleBytes)));
-    comments_.push_back(UpToNul(bytes.substr(kPuzzleBytes, kCommentFieldBytes)));
-    records_.push_back(std::move(record));
+    changed_.emplace_back(record);
+    order_.push_back(loadedCount_ + static_cast<std::uint32_t>(changed_.size() - 1));
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::size_t kWritePiece = 1 << 20;
+
 std::function<bool(std::size_t)>& RewriteHook()
 {
     static std::function<bool(std::size_t)> hook;
@@ -29,19 +31,49 @@ void SetRewriteHookForTesting(std::function<bool(std::size_t bytesWritten)> hook
     RewriteHook() = std::move(hook);
 }
 
+std::optional<bool> FileRewriter::HoldsExactly(std::string_view expected)
+{
+    if (!IsOpen())
+        return std::nullopt;
+    char buffer[1 << 16];
+    std::uint64_t offset = 0;
+    for (;;) {
+        const auto got = ReadOriginal(offset, buffer, sizeof buffer);
+        if (!got)
+            return std::nullopt;
+        if (*got == 0)
+            return offset == expected.size();
+        if (offset + *got > expected.size()
+            || expected.substr(static_cast<std::size_t>(offset), *got) != std::string_view(buffer, *got))
+            return false;
+        offset += *got;
+    }
+}
+
 bool FileRewriter::Write(std::string_view bytes)
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !WriteTemporary(bytes)) {
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
         failed_ = true;
         return false;
     }
+    pending_ += bytes;
     written_ += bytes.size();
+    if (pending_.size() >= kWritePiece)
+        return Flush();
     return true;
+}
+
+bool FileRewriter::Flush()
+{
+    if (!pending_.empty() && !WriteTemporary(pending_))
+        failed_ = true;
+    pending_.clear();
+    return !failed_;
 }
 
 bool FileRewriter::Commit()
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_))
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !Flush())
         return false;
     if (!ReplaceWithTemporary()) {
         failed_ = true;

@@ -3,6 +3,7 @@
 // rewrite and never shared with another running copy of the program.
 // Win32 file calls on Windows, POSIX calls elsewhere. No Qt.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,7 +11,9 @@
 #include <string_view>
 
 // A file opened for a load: an existing file is opened, a missing one is
-// created empty. Nobody else can open it while this object lives.
+// created empty. Nobody else can open it while this object lives. Only a
+// regular file is opened: a pipe, device or socket of that name is refused
+// at once, never waited on.
 class FileReader {
 public:
     explicit FileReader(const std::string& path);
@@ -43,7 +46,12 @@ public:
     FileRewriter& operator=(const FileRewriter&) = delete;
 
     bool IsOpen() const;
-    // True when all bytes were written.
+    // Whether the file, as it is now, holds exactly `expected`; nothing when
+    // it could not be read. Asked before writing, under the lock, so that a
+    // change made by another copy since our load is never written over.
+    std::optional<bool> HoldsExactly(std::string_view expected);
+    // True when all bytes were accepted (they reach the disk in Commit at
+    // the latest).
     bool Write(std::string_view bytes);
     // Puts the new content in the file's place, keeping the file's
     // permissions. True when the file now holds the new content.
@@ -51,13 +59,16 @@ public:
 
     struct Handle;
 private:
-    // The platform's part of Write and Commit.
+    bool Flush();
+    // The platform's part.
+    std::optional<std::size_t> ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size);
     bool WriteTemporary(std::string_view bytes);
     bool ReplaceWithTemporary();
 
     std::unique_ptr<Handle> handle_;
     std::string path_;
     std::string temporaryPath_;
+    std::string pending_; // written in large pieces rather than record by record
     std::size_t written_ = 0;
     bool failed_ = false;
 };

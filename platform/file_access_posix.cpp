@@ -20,20 +20,29 @@ void CloseQuietly(int& fd)
 }
 
 // Opens `path` and takes its lock without waiting; -1 when either fails.
+// Only a regular file is opened: a pipe or device of that name is refused
+// before the open, and the open never waits (O_NONBLOCK) in case one took
+// the file's place in between.
 // The lock must be on the file that `path` names now: a copy that replaced
 // the file while we waited for the lock leaves us holding the old one.
 int OpenLocked(const std::string& path, int flags, mode_t mode)
 {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+        return -1;
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
     if (fd < 0)
         return -1;
     struct stat opened {};
-    struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0
         || ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev
-        || opened.st_ino != named.st_ino || !S_ISREG(opened.st_mode)) {
+        || opened.st_ino != named.st_ino) {
         CloseQuietly(fd);
+        return -1;
     }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1)
+        CloseQuietly(fd);
     return fd;
 }
 
@@ -116,7 +125,7 @@ std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
 }
 
 struct FileRewriter::Handle {
-    int file = -1;      // the library, held for its lock only
+    int file = -1;      // the library, held for its lock and read for the change check
     int temporary = -1; // the new content
     bool ownsTemporary = false;
     bool committed = false;
@@ -129,7 +138,8 @@ FileRewriter::FileRewriter(const std::string& path)
     // unwritable file. Root may write anything, so a file that grants
     // nobody write permission counts as read-only as well.
     Handle& h = *handle_;
-    h.file = OpenLocked(path_, O_WRONLY, 0);
+    // Read as well: the content is compared with what was loaded.
+    h.file = OpenLocked(path_, O_RDWR, 0);
     struct stat original {};
     if (h.file < 0 || ::fstat(h.file, &original) != 0
         || (original.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
@@ -166,6 +176,18 @@ FileRewriter::~FileRewriter()
 bool FileRewriter::IsOpen() const
 {
     return handle_->temporary >= 0;
+}
+
+std::optional<std::size_t> FileRewriter::ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::pread(handle_->file, buffer, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        return static_cast<std::size_t>(n);
+    }
 }
 
 bool FileRewriter::WriteTemporary(std::string_view bytes)

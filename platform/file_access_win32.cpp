@@ -22,6 +22,19 @@ std::string FullPath(const std::string& path)
     return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
 }
 
+// Only a file on disk: a pipe or device of that name is refused.
+HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES
+        && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return INVALID_HANDLE_VALUE;
+    HANDLE file = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK)
+        CloseQuietly(file);
+    return file;
+}
+
 } // namespace
 
 struct FileReader::Handle {
@@ -30,8 +43,7 @@ struct FileReader::Handle {
 
 FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
 {
-    handle_->file = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle_->file = OpenRegular(path, GENERIC_READ, OPEN_ALWAYS);
 }
 
 FileReader::~FileReader()
@@ -72,10 +84,9 @@ FileRewriter::FileRewriter(const std::string& path)
 {
     // The existing file only, for writing: this fails for a missing,
     // read-only or held file. It is not emptied; the content is replaced
-    // whole in Commit.
+    // whole in Commit. It is read for the change check.
     Handle& h = *handle_;
-    h.file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    h.file = OpenRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
     if (h.file == INVALID_HANDLE_VALUE)
         return;
     // Holding the library, we are the only copy that writes the temporary
@@ -101,6 +112,18 @@ FileRewriter::~FileRewriter()
 bool FileRewriter::IsOpen() const
 {
     return handle_->temporary != INVALID_HANDLE_VALUE;
+}
+
+std::optional<std::size_t> FileRewriter::ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size)
+{
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(handle_->file, position, nullptr, FILE_BEGIN))
+        return std::nullopt;
+    DWORD n = 0;
+    if (!::ReadFile(handle_->file, buffer, static_cast<DWORD>(size), &n, nullptr))
+        return std::nullopt;
+    return n;
 }
 
 bool FileRewriter::WriteTemporary(std::string_view bytes)

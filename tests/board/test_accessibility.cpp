@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
 
@@ -56,23 +57,23 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, name);
-        QCOMPARE(AccessibleName(form->Edit[index]), name);
+        QCOMPARE(AccessibleName(form->Cells()[index]), name);
     }
 
     void givensAreAnnouncedUntilReleased()
     {
-        form->Edit[40]->setText(QStringLiteral("7"));
+        form->Cells()[40]->setText(QStringLiteral("7"));
         form->lockmenuClick();
-        QCOMPARE(AccessibleName(form->Edit[40]), QStringLiteral("5行5列 問題"));
-        QCOMPARE(AccessibleName(form->Edit[41]), QStringLiteral("5行6列"));
+        QCOMPARE(AccessibleName(form->Cells()[40]), QStringLiteral("5行5列 問題"));
+        QCOMPARE(AccessibleName(form->Cells()[41]), QStringLiteral("5行6列"));
         form->unlockmenuClick();
-        QCOMPARE(AccessibleName(form->Edit[40]), QStringLiteral("5行5列"));
+        QCOMPARE(AccessibleName(form->Cells()[40]), QStringLiteral("5行5列"));
     }
 
     void helpPanelIsReadable()
     {
-        QCOMPARE(AccessibleName(form->Panel1), QStringLiteral("使い方"));
-        const QStringList texts = ChildNames(form->Panel1);
+        QCOMPARE(AccessibleName(BoardPart(form, "Panel1")), QStringLiteral("使い方"));
+        const QStringList texts = ChildNames(BoardPart(form, "Panel1"));
         QVERIFY(texts.contains(QStringLiteral("既存問題の入力")));
         QVERIFY(texts.contains(QStringLiteral("ヒント機能")));
         QCOMPARE(texts.size(), 15);
@@ -83,7 +84,7 @@ private slots:
         const QString menus = ChildNames(form->menuBar()).join(u'|');
         for (const char* caption : {"ファイル", "問題設定", "設定解除", "解答", "初期化", "ヘルプ"})
             QVERIFY2(menus.contains(QString::fromUtf8(caption)), qPrintable(menus));
-        const QString popup = ChildNames(form->PopupMenu2).join(u'|');
+        const QString popup = ChildNames(BoardPart<QMenu>(form, "PopupMenu2")).join(u'|');
         QVERIFY2(popup.contains(QStringLiteral("空白")) && popup.contains(QStringLiteral("ヒント")),
                  qPrintable(popup));
     }

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
 
 #include "about_form.h"
+#include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
 #include "modal_answer.h"
@@ -88,7 +90,7 @@ void TestBoardWindow::init()
 {
     std::fill(std::begin(grid), std::end(grid), 0);
     std::fill(std::begin(problem), std::end(problem), 0);
-    for (QLineEdit* cell : Form1->Edit) {
+    for (QLineEdit* cell : Form1->Cells()) {
         cell->setReadOnly(false);
         cell->clear();
     }
@@ -129,13 +131,14 @@ void TestBoardWindow::geometry()
 
 void TestBoardWindow::everyCellSitsInsideOneBoxAboveIt()
 {
-    QCOMPARE(Form1->Edit[40]->objectName(), QStringLiteral("Edit40"));
-    QVERIFY(ClientRect(Form1->Shape[6]).contains(ClientRect(Form1->Edit[40])));
+    QCOMPARE(Form1->Cells()[40]->objectName(), QStringLiteral("Edit40"));
+    QVERIFY(ClientRect(BoardPart<QFrame>(Form1, "Shape7")).contains(ClientRect(Form1->Cells()[40])));
     for (int i = 0; i < 81; ++i) {
-        QLineEdit* cell = Form1->Edit[i];
+        QLineEdit* cell = Form1->Cells()[i];
         QCOMPARE(cell->font().pixelSize(), 32);
         int boxes = 0;
-        for (QFrame* shape : Form1->Shape)
+        const QRegularExpression shapeName(QStringLiteral("^Shape[1-9]$"));
+        for (const QFrame* shape : Form1->findChildren<QFrame*>(shapeName))
             boxes += ClientRect(shape).contains(ClientRect(cell));
         QCOMPARE(boxes, 1);
         // The cell is drawn over its box, not hidden under it.
@@ -143,7 +146,7 @@ void TestBoardWindow::everyCellSitsInsideOneBoxAboveIt()
         QCOMPARE(cell->parentWidget()->childAt(centre), cell);
     }
     // Between two cells the box shows.
-    QCOMPARE(Form1->centralWidget()->childAt(QPoint(68, 60)), Form1->Shape[4]);
+    QCOMPARE(Form1->centralWidget()->childAt(QPoint(68, 60)), BoardPart<QFrame>(Form1, "Shape5"));
 }
 
 void TestBoardWindow::windowIsFixedAtTopLeft()
@@ -183,40 +186,41 @@ void TestBoardWindow::helpPanelLabels()
     QFETCH(bool, wraps);
     auto* label = qobject_cast<QLabel*>(Named(name));
     QVERIFY(label);
-    QCOMPARE(label->parentWidget(), Form1->Panel1);
+    QCOMPARE(label->parentWidget(), BoardPart(Form1, "Panel1"));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().underline(), underline);
     QCOMPARE(label->wordWrap(), wraps);
     QCOMPARE(label->font().pixelSize(), 12);
     if (name == "Label15")
         QCOMPARE(label->text(), QStringLiteral("右クリック・メニューの中の\u3000[ヒント]\u3000で正しい値を表示"));
-    QCOMPARE(Form1->Panel1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(BoardPart(Form1, "Panel1")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestBoardWindow::statusPanelSpansBarAndOutlivesMenuTips()
 {
     Form1->SetStatusText(QStringLiteral("   *** おめでとう！正解です ***"));
-    Form1->StatusBar1->showMessage(QStringLiteral("menu tip"));
+    BoardPart<QStatusBar>(Form1, "StatusBar1")->showMessage(QStringLiteral("menu tip"));
     QCoreApplication::processEvents();
-    QVERIFY(Form1->StatusPanel->isVisible());
+    QVERIFY(BoardPart<QLabel>(Form1, "StatusPanel")->isVisible());
     QCOMPARE(Form1->StatusText(), QStringLiteral("   *** おめでとう！正解です ***"));
-    QVERIFY(Form1->StatusPanel->width() > Form1->StatusBar1->width() - 20);
-    Form1->StatusBar1->clearMessage();
+    const QStatusBar* bar = BoardPart<QStatusBar>(Form1, "StatusBar1");
+    QVERIFY(BoardPart<QLabel>(Form1, "StatusPanel")->width() > bar->width() - 20);
+    BoardPart<QStatusBar>(Form1, "StatusBar1")->clearMessage();
 }
 
 void TestBoardWindow::tabWalksCellsInIndexOrder()
 {
-    QCOMPARE(TForm1::TabOrder(Form1->Edit[17]), 18);
-    QCOMPARE(TForm1::TabOrder(Form1->Edit[27]), 28);
-    Form1->Edit[0]->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit[0]);
+    QCOMPARE(TForm1::TabOrder(Form1->Cells()[17]), 18);
+    QCOMPARE(TForm1::TabOrder(Form1->Cells()[27]), 28);
+    Form1->Cells()[0]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Cells()[0]);
     for (int i = 1; i <= 81; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit[i % 81]);
+        QCOMPARE(QApplication::focusWidget(), Form1->Cells()[i % 81]);
     }
     for (int i = 80; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit[i]);
+        QCOMPARE(QApplication::focusWidget(), Form1->Cells()[i]);
     }
 }
 
@@ -253,7 +257,7 @@ void TestBoardWindow::menusAtCreation()
 
 void TestBoardWindow::cellsContextMenuIsJapanese()
 {
-    std::unique_ptr<QMenu> menu(Form1->Edit[0]->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(Form1->Cells()[0]->createStandardContextMenu());
     QStringList texts;
     for (const QAction* a : menu->actions())
         if (!a->isSeparator())
@@ -295,10 +299,10 @@ void TestBoardWindow::readCell()
     QFETCH(QString, text);
     QFETCH(int, value);
     problem[17] = 5;
-    Form1->Edit[17]->setText(text);
-    QCOMPARE(Form1->ReadCell(Form1->Edit[17]), value);
+    Form1->Cells()[17]->setText(text);
+    QCOMPARE(Form1->ReadCell(Form1->Cells()[17]), value);
     QCOMPARE(problem[17], value);
-    QCOMPARE(Form1->Edit[17]->text(), text);
+    QCOMPARE(Form1->Cells()[17]->text(), text);
     QCOMPARE(problem[16] + problem[18], 0);
 }
 
@@ -318,16 +322,16 @@ void TestBoardWindow::showCell()
     QFETCH(int, value);
     QFETCH(QString, text);
     grid[27] = value;
-    Form1->Edit[27]->setText(QStringLiteral("x"));
-    Form1->ShowCell(Form1->Edit[27]);
-    QCOMPARE(Form1->Edit[27]->text(), text);
-    QCOMPARE(Form1->ReadCell(Form1->Edit[27]), value >= 1 && value <= 9 ? value : 0);
+    Form1->Cells()[27]->setText(QStringLiteral("x"));
+    Form1->ShowCell(Form1->Cells()[27]);
+    QCOMPARE(Form1->Cells()[27]->text(), text);
+    QCOMPARE(Form1->ReadCell(Form1->Cells()[27]), value >= 1 && value <= 9 ? value : 0);
 }
 
 void TestBoardWindow::allCellsOperationsFollowIndexOrder()
 {
     for (int i = 0; i < 81; ++i)
-        Form1->Edit[i]->setText(QString::number((i * 7) % 10));
+        Form1->Cells()[i]->setText(QString::number((i * 7) % 10));
     Form1->ReadAllCells();
     for (int i = 0; i < 81; ++i)
         QCOMPARE(problem[i], (i * 7) % 10);
@@ -336,37 +340,37 @@ void TestBoardWindow::allCellsOperationsFollowIndexOrder()
         grid[i] = (i * 4) % 10;
     Form1->ShowAllCells();
     for (int i = 0; i < 81; ++i)
-        QCOMPARE(Form1->Edit[i]->text(), i % 5 == 0 ? QStringLiteral(" ") : QString::number((i * 4) % 10));
+        QCOMPARE(Form1->Cells()[i]->text(), i % 5 == 0 ? QStringLiteral(" ") : QString::number((i * 4) % 10));
 }
 
 void TestBoardWindow::clearAllCellsSkipsReadOnlyCells()
 {
     for (int i = 0; i < 81; ++i) {
         grid[i] = problem[i] = i % 9 + 1;
-        Form1->Edit[i]->setText(QString::number(i % 9 + 1));
-        Form1->Edit[i]->setReadOnly(i % 4 == 0);
+        Form1->Cells()[i]->setText(QString::number(i % 9 + 1));
+        Form1->Cells()[i]->setReadOnly(i % 4 == 0);
     }
     Form1->SetStatusText(QStringLiteral("status"));
     Form1->ClearAllCells();
     QCOMPARE(Form1->StatusText(), QString());
     for (int i = 0; i < 81; ++i) {
         const bool given = i % 4 == 0;
-        QCOMPARE(Form1->Edit[i]->text(), given ? QString::number(i % 9 + 1) : QStringLiteral(" "));
+        QCOMPARE(Form1->Cells()[i]->text(), given ? QString::number(i % 9 + 1) : QStringLiteral(" "));
         QCOMPARE(grid[i], given ? i % 9 + 1 : 0);
         QCOMPARE(problem[i], given ? i % 9 + 1 : 0);
     }
 
     // Every cell read-only: only the status text changes.
     for (int i = 0; i < 81; ++i) {
-        Form1->Edit[i]->setText(QString::number(i % 9 + 1));
-        Form1->Edit[i]->setReadOnly(true);
+        Form1->Cells()[i]->setText(QString::number(i % 9 + 1));
+        Form1->Cells()[i]->setReadOnly(true);
         grid[i] = problem[i] = i % 9 + 1;
     }
     Form1->SetStatusText(QStringLiteral("status"));
     Form1->ClearAllCells();
     QCOMPARE(Form1->StatusText(), QString());
     for (int i = 0; i < 81; ++i) {
-        QCOMPARE(Form1->Edit[i]->text(), QString::number(i % 9 + 1));
+        QCOMPARE(Form1->Cells()[i]->text(), QString::number(i % 9 + 1));
         QCOMPARE(grid[i] + problem[i], 2 * (i % 9 + 1));
     }
 }
@@ -393,7 +397,7 @@ void TestBoardWindow::aboutBoxOpensTwiceAndClosesBothWays()
             else
                 box->close();  // the close box
         });
-        Form1->about1->trigger();
+        MenuItem(Form1, "about1")->trigger();
         return *seen;
     };
     for (bool byOkButton : {true, false}) {

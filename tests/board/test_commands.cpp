@@ -5,15 +5,18 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "board_parts.h"
 #include "board_state.h"
 #include "comment_form.h"
 #include "file_form.h"
 #include "form1.h"
 #include "modal_answer.h"
+#include "startup.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ const QString kNoMore = QStringLiteral("他に解はありませんでした");
 QString Cells()
 {
     QString board;
-    for (QLineEdit* cell : Form1->Edit)
+    for (QLineEdit* cell : Form1->Cells())
         board += cell->text();
     return board;
 }
@@ -66,7 +69,7 @@ QString Digits(const std::int32_t* values)
 QString LockedCells()
 {
     QString mask;
-    for (QLineEdit* cell : Form1->Edit)
+    for (QLineEdit* cell : Form1->Cells())
         mask += cell->isReadOnly() ? u'x' : u' ';
     return mask;
 }
@@ -86,7 +89,7 @@ void Type(const QString& board)
     for (int i = 0; i < 81; ++i) {
         if (board[i] == u' ')
             continue;
-        Form1->Edit[i]->setText(board[i]);
+        Form1->Cells()[i]->setText(board[i]);
         grid[i] = board[i].digitValue();
     }
 }
@@ -111,9 +114,9 @@ QByteArray ReadLibrary()
 
 bool ProblemIsSet()
 {
-    return !Form1->lockmenu->isEnabled() && Form1->unlockmenu->isEnabled()
-           && Form1->Resolvemenu->isEnabled() && Form1->SaveMenu->isEnabled()
-           && Form1->Hint1->isEnabled();
+    return !MenuItem(Form1, "lockmenu")->isEnabled() && MenuItem(Form1, "unlockmenu")->isEnabled()
+           && MenuItem(Form1, "Resolvemenu")->isEnabled() && MenuItem(Form1, "SaveMenu")->isEnabled()
+           && MenuItem(Form1, "Hint1")->isEnabled();
 }
 
 // Answers the list window by choosing `line` (-1: none) and pressing OK or Cancel.
@@ -149,6 +152,7 @@ private slots:
 
     void solveStepsThroughSolutionsAndRestores_data();
     void solveStepsThroughSolutionsAndRestores();
+    void solveStillAsksAfterAnOlderWindowWent();
     void hintShowsFirstSolutionsDigit_data();
     void hintShowsFirstSolutionsDigit();
     void openLoadsChosenPuzzle_data();
@@ -164,9 +168,7 @@ private:
 void TestCommands::initTestCase()
 {
     startDir = QDir::currentPath();
-    Form1 = new TForm1;
-    FileForm = new TFileForm(Form1);
-    CommentForm = new TCommentForm(Form1);
+    CreateWindows();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
@@ -270,6 +272,25 @@ void TestCommands::solveStepsThroughSolutionsAndRestores()
     QCOMPARE(LockedCells(), GivenMask(givens));
 }
 
+// The solver talks to the window created last; an older one going away must
+// not take the prompts from it.
+void TestCommands::solveStillAsksAfterAnOlderWindowWent()
+{
+    // Afterwards the other tests' window takes the solver back.
+    const auto giveBack = qScopeGuard([] { SetSolverView(Form1); });
+    auto older = std::make_unique<TForm1>();
+    auto newer = std::make_unique<TForm1>();
+    older.reset();
+
+    newer->lockmenuClick();
+    ModalAnswerer answerer({[](QWidget* box) { PressMessageButton(box, QStringLiteral("キャンセル")); }});
+    newer->ResolvemenuClick();
+
+    QCOMPARE(answerer.extra, 0);
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].text, kPrompt);
+}
+
 void TestCommands::hintShowsFirstSolutionsDigit_data()
 {
     QTest::addColumn<QString>("puzzle");
@@ -308,7 +329,7 @@ void TestCommands::hintShowsFirstSolutionsDigit()
         Type(QString(kEmptyBoard).replace(focused, 1, entry));
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QLineEdit* focusCell = Form1->Edit[focused >= 0 ? focused : 40];
+    QLineEdit* focusCell = Form1->Cells()[focused >= 0 ? focused : 40];
     focusCell->setFocus();
     QTRY_VERIFY(focusCell->hasFocus());
     if (focused < 0)
@@ -342,6 +363,8 @@ void TestCommands::openLoadsChosenPuzzle_data()
     QTest::newRow("second line") << 1 << true << QStringLiteral("5 ") + QString(78, u' ') + "9";
     QTest::newRow("damaged short record")
         << 2 << true << QStringLiteral("12") + QString(79, u' ');
+    // Bytes other than '1'..'9' open as empty cells.
+    QTest::newRow("damaged bytes") << 3 << true << QStringLiteral("   9") + QString(76, u' ') + "8";
     QTest::newRow("OK with no line") << -1 << true << QString();
     QTest::newRow("Cancel") << 1 << false << QString();
 }
@@ -355,7 +378,8 @@ void TestCommands::openLoadsChosenPuzzle()
     // A NUL in the third record's puzzle part cuts its entry short.
     WriteLibrary(Record(kUniquePuzzle.toLatin1(), "first")
                  + Record("5 " + QByteArray(78, ' ') + "9", "second")
-                 + Record(QByteArray("12\0" "3456789", 10) + QByteArray(71, '4'), "damaged"));
+                 + Record(QByteArray("12\0" "3456789", 10) + QByteArray(71, '4'), "damaged")
+                 + Record("A0:9" + QByteArray(76, '\x82') + "8", "bad bytes"));
     Type(kUniquePuzzle);
     Form1->lockmenuClick();
     Type(QString(kEmptyBoard).replace(0, 1, u'1'));  // a user entry on the old board

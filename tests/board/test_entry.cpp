@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
 #include "sound.h"
@@ -55,6 +56,8 @@ private slots:
     void typedKeys();
     void completionByTypingAndItsRemoval();
     void keysTheCellKeepsLeaveGridAlone();
+    void onlyTheFocusedCellShowsASelection_data();
+    void onlyTheFocusedCellShowsASelection();
     void autoSelectOnlyForKeyboardAndProgramFocus();
     void focusReturningFromElsewhereSelectsNothing_data();
     void focusReturningFromElsewhereSelectsNothing();
@@ -65,6 +68,9 @@ private slots:
     void popupCompletion();
     void popupThroughRightClickOnTheWindow();
     void rightClickOnACellOpensItsOwnMenu();
+    void menusUseTheWindowsFont_data();
+    void menusUseTheWindowsFont();
+    void cellMenuShowsNoShortcuts();
 
     void settingAndReleasingSwitchTheMenuItems();
     void settingMakesGivensOfDigitCells_data();
@@ -119,16 +125,16 @@ void TestEntry::SetBoard(const QString& entries)
         const int index = entry.section(u':', 0, 0).toInt();
         const int digit = entry.section(u':', 1, 1).toInt();
         grid[index] = digit;
-        form->Edit[index]->setText(QString::number(digit));
+        form->Cells()[index]->setText(QString::number(digit));
         if (given)
-            form->LockCell(form->Edit[index]);
+            form->LockCell(form->Cells()[index]);
     }
 }
 
 void TestEntry::FocusCell(int index)
 {
-    form->Edit[index]->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form->Edit[index]);
+    form->Cells()[index]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->Cells()[index]);
 }
 
 void TestEntry::RightClick(QWidget* widget, QPoint at)
@@ -143,8 +149,8 @@ QLineEdit* TestEntry::Focused() const
 
 int TestEntry::FocusedIndex() const
 {
-    const auto it = std::find(form->Edit.begin(), form->Edit.end(), QApplication::focusWidget());
-    return it == form->Edit.end() ? -1 : int(it - form->Edit.begin());
+    const auto it = std::find(form->Cells().begin(), form->Cells().end(), QApplication::focusWidget());
+    return it == form->Cells().end() ? -1 : int(it - form->Cells().begin());
 }
 
 int TestEntry::Count(Sound sound) const
@@ -245,6 +251,48 @@ void TestEntry::typedKeys_data()
                                       << "5" << 5 << 11 << "7" << 1 << kOldStatus << 0;
 }
 
+void TestEntry::onlyTheFocusedCellShowsASelection_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("caretAtStart");  // as a digit typed before leaves it
+    QTest::addColumn<int>("focus");
+
+    const int shift = Qt::ShiftModifier;
+    const int ctrlShift = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::newRow("Shift+Left") << "8:7 9:5" << 9 << int(Qt::Key_Left) << shift << false << 8;
+    QTest::newRow("Shift+Right") << "8:5 9:7" << 8 << int(Qt::Key_Right) << shift << true << 9;
+    QTest::newRow("Ctrl+Shift+Left") << "8:7 9:5" << 9 << int(Qt::Key_Left) << ctrlShift << false << 8;
+    QTest::newRow("Ctrl+Shift+Right") << "8:5 9:7" << 8 << int(Qt::Key_Right) << ctrlShift << true << 9;
+    QTest::newRow("Shift+Up") << "1:7 10:5" << 10 << int(Qt::Key_Up) << shift << true << 1;
+    QTest::newRow("Shift+Down") << "1:5 10:7" << 1 << int(Qt::Key_Down) << shift << false << 10;
+    QTest::newRow("Shift+Left in a given") << "8:7 #9:5" << 9 << int(Qt::Key_Left) << shift << false << 8;
+    QTest::newRow("Shift+Right in a given") << "#8:5 9:7" << 8 << int(Qt::Key_Right) << shift << true << 9;
+}
+
+// A cell that the focus has just left must not act on the key that moved it.
+void TestEntry::onlyTheFocusedCellShowsASelection()
+{
+    QFETCH(QString, board);
+    QFETCH(int, cell);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, caretAtStart);
+    SetBoard(board);
+    FocusCell(cell);
+    if (caretAtStart)
+        Focused()->setCursorPosition(0);
+
+    QTest::keyClick(Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QTEST(FocusedIndex(), "focus");
+    for (QLineEdit* other : form->Cells())
+        if (other != Focused())
+            QVERIFY2(!other->hasSelectedText(), qPrintable(other->objectName()));
+}
+
 void TestEntry::typedKeys()
 {
     QFETCH(QString, board);
@@ -257,7 +305,7 @@ void TestEntry::typedKeys()
 
     QTest::keyClick(Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QTEST(form->Edit[cell]->text(), "cellText");
+    QTEST(form->Cells()[cell]->text(), "cellText");
     QTEST(int(grid[cell]), "gridValue");
     QTEST(FocusedIndex(), "focus");
     QTEST(Focused()->selectedText(), "selected");
@@ -271,7 +319,7 @@ void TestEntry::completionByTypingAndItsRemoval()
 {
     for (int i = 0; i < 80; ++i) {
         grid[i] = SolutionAt(i);
-        form->Edit[i]->setText(QString::number(grid[i]));
+        form->Cells()[i]->setText(QString::number(grid[i]));
     }
     FocusCell(80);
     QTest::keyClick(Focused(), Qt::Key(Qt::Key_0 + SolutionAt(80)));
@@ -300,7 +348,7 @@ void TestEntry::keysTheCellKeepsLeaveGridAlone()
     SetBoard("10:5 20:3");
     FocusCell(10);  // whole text selected
     QTest::keyClick(Focused(), Qt::Key_Delete);
-    QCOMPARE(form->Edit[10]->text(), QString());
+    QCOMPARE(form->Cells()[10]->text(), QString());
     QCOMPARE(grid[10], 5);
     QCOMPARE(FocusedIndex(), 10);
 
@@ -308,7 +356,7 @@ void TestEntry::keysTheCellKeepsLeaveGridAlone()
     QTest::keyClick(Focused(), Qt::Key_End);
     QTest::keyClick(Focused(), Qt::Key_Home);
     QCOMPARE(Focused()->cursorPosition(), 0);
-    QCOMPARE(form->Edit[20]->text(), QStringLiteral("3"));
+    QCOMPARE(form->Cells()[20]->text(), QStringLiteral("3"));
     QCOMPARE(grid[20], 3);
     QVERIFY(sounds.empty());
 }
@@ -321,9 +369,9 @@ void TestEntry::autoSelectOnlyForKeyboardAndProgramFocus()
     FocusCell(30);
     QCOMPARE(Focused()->selectedText(), QStringLiteral("4"));
 
-    QTest::mouseClick(form->Edit[31], Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(form->Cells()[31], Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(FocusedIndex(), 31);
-    QVERIFY(!form->Edit[31]->hasSelectedText());
+    QVERIFY(!form->Cells()[31]->hasSelectedText());
 
     QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusedIndex(), 30);
@@ -342,7 +390,7 @@ void TestEntry::focusReturningFromElsewhereSelectsNothing()
     QFETCH(bool, throughMenu);
     SetBoard("40:8");
     FocusCell(40);
-    form->Edit[40]->deselect();
+    form->Cells()[40]->deselect();
 
     if (throughMenu) {
         bool opened = false;
@@ -350,7 +398,7 @@ void TestEntry::focusReturningFromElsewhereSelectsNothing()
             opened = true;
             QTest::keyClick(menu, Qt::Key_Escape);
         });
-        RightClick(form->Panel1, QPoint(100, 480));
+        RightClick(BoardPart(form.get(), "Panel1"), QPoint(100, 480));
         QTRY_VERIFY(opened);
         // Without a window manager the closed menu keeps the activation; hand it
         // back as the window system would.
@@ -365,7 +413,7 @@ void TestEntry::focusReturningFromElsewhereSelectsNothing()
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     QTRY_COMPARE(FocusedIndex(), 40);
-    QVERIFY(!form->Edit[40]->hasSelectedText());
+    QVERIFY(!form->Cells()[40]->hasSelectedText());
 }
 
 void TestEntry::inputMethodsAreOffOnTheCells()
@@ -377,10 +425,10 @@ void TestEntry::inputMethodsAreOffOnTheCells()
         return query.value(Qt::ImEnabled).toBool();
     };
     SetBoard("50:2");
-    QVERIFY(!inputMethodOn(form->Edit[49]));
+    QVERIFY(!inputMethodOn(form->Cells()[49]));
     form->lockmenuClick();
     form->unlockmenuClick();  // a cell made editable again
-    QVERIFY(!inputMethodOn(form->Edit[50]));
+    QVERIFY(!inputMethodOn(form->Cells()[50]));
 }
 
 // ---------------------------------------------------------------- pop-up
@@ -417,12 +465,12 @@ void TestEntry::popupEntry()
     form->SetStatusText(kOldStatus);
     FocusCell(cell);
     QStringList before;
-    for (QLineEdit* c : form->Edit)
+    for (QLineEdit* c : form->Cells())
         before << c->text();
 
     (form.get()->*handlers[choice])();
 
-    QTEST(form->Edit[cell]->text(), "cellText");
+    QTEST(form->Cells()[cell]->text(), "cellText");
     QTEST(int(grid[cell]), "gridValue");
     QTEST(form->StatusText(), "status");
     QTEST(Count(Sound::DefaultBeep), "beeps");
@@ -431,18 +479,18 @@ void TestEntry::popupEntry()
     // Only the focused cell is touched.
     for (int i = 0; i < 81; ++i)
         if (i != cell)
-            QCOMPARE(form->Edit[i]->text(), before[i]);
+            QCOMPARE(form->Cells()[i]->text(), before[i]);
 }
 
 void TestEntry::popupCompletion()
 {
     for (int i = 1; i < 81; ++i) {
         grid[i] = SolutionAt(i);
-        form->Edit[i]->setText(QString::number(grid[i]));
+        form->Cells()[i]->setText(QString::number(grid[i]));
     }
     FocusCell(0);
     form->n1MenuClick();  // SolutionAt(0) is 1
-    QCOMPARE(form->Edit[0]->text(), QStringLiteral("1"));
+    QCOMPARE(form->Cells()[0]->text(), QStringLiteral("1"));
     QCOMPARE(form->StatusText(), kSolved);
     QCOMPARE(Count(Sound::Information), 1);
 
@@ -459,13 +507,13 @@ void TestEntry::popupThroughRightClickOnTheWindow()
     FocusCell(22);
     bool menuWasOurs = false;
     WhenPopupOpens([&](QMenu* menu) {
-        menuWasOurs = menu == form->PopupMenu2;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form->n7Menu).center());
+        menuWasOurs = menu == BoardPart<QMenu>(form.get(), "PopupMenu2");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuItem(form.get(), "n7Menu")).center());
     });
-    RightClick(form->Panel1, QPoint(100, 480));  // the help panel, beside the board
+    RightClick(BoardPart(form.get(), "Panel1"), QPoint(100, 480));  // the help panel, beside the board
 
     QTRY_VERIFY(menuWasOurs);
-    QTRY_COMPARE(form->Edit[22]->text(), QStringLiteral("7"));
+    QTRY_COMPARE(form->Cells()[22]->text(), QStringLiteral("7"));
     QCOMPARE(grid[22], 7);
     QCOMPARE(form->SelectedDigit, 7);
     QCOMPARE(FocusedIndex(), 22);
@@ -477,29 +525,86 @@ void TestEntry::rightClickOnACellOpensItsOwnMenu()
     bool wasPopupMenu2 = true;
     WhenPopupOpens([&](QMenu* menu) {
         opened = true;
-        wasPopupMenu2 = menu == form->PopupMenu2;
+        wasPopupMenu2 = menu == BoardPart<QMenu>(form.get(), "PopupMenu2");
         menu->close();
     });
-    RightClick(form->Edit[5], QPoint(10, 10));
+    RightClick(form->Cells()[5], QPoint(10, 10));
     QTRY_VERIFY(opened);
     QVERIFY(!wasPopupMenu2);
 }
 
 // ---------------------------------------------------------------- problem setting
 
+void TestEntry::menusUseTheWindowsFont_data()
+{
+    QTest::addColumn<QString>("menu");  // "cell": the cells' own menu
+    for (const char* menu : {"File1", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
+        QTest::newRow(menu) << menu;
+}
+
+// Menus open as windows of their own and take no font from the window.
+void TestEntry::menusUseTheWindowsFont()
+{
+    QFETCH(QString, menu);
+    QFont shown;
+    if (menu == "cell") {
+        bool opened = false;
+        WhenPopupOpens([&](QMenu* open) {
+            opened = true;
+            shown = open->font();
+            open->close();
+        });
+        RightClick(form->Cells()[5], QPoint(10, 10));
+        QTRY_VERIFY(opened);
+    } else {
+        const QMenu* named = BoardPart<QMenu>(form.get(), menu.toLatin1().constData());
+        QVERIFY(named);
+        shown = named->font();
+    }
+    QCOMPARE(shown.families(), form->font().families());
+    QCOMPARE(shown.pixelSize(), form->font().pixelSize());
+}
+
+// Ctrl+Z, X, C, V and A typed in a cell blank it and move on, so the cells'
+// menu does not offer them as shortcuts.
+void TestEntry::cellMenuShowsNoShortcuts()
+{
+    QStringList texts;
+    QStringList shortcuts;
+    WhenPopupOpens([&](QMenu* open) {
+        for (const QAction* action : open->actions())
+            if (!action->isSeparator()) {
+                texts << action->text();
+                if (!action->shortcut().isEmpty())
+                    shortcuts << action->shortcut().toString();
+            }
+        open->close();
+    });
+    RightClick(form->Cells()[5], QPoint(10, 10));
+    QTRY_VERIFY(!texts.isEmpty());
+    // The same items as the line edit's standard menu.
+    const std::unique_ptr<QMenu> standard(form->Cells()[5]->createStandardContextMenu());
+    const auto items = std::count_if(standard->actions().cbegin(), standard->actions().cend(),
+                                     [](const QAction* action) { return !action->isSeparator(); });
+    QCOMPARE(texts.size(), items);
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(u'\t'), qPrintable(text));
+    QVERIFY2(shortcuts.isEmpty(), qPrintable(shortcuts.join(u' ')));
+}
+
 void TestEntry::settingAndReleasingSwitchTheMenuItems()
 {
     const auto state = [this] {
-        return QList<bool>{form->lockmenu->isEnabled(), form->unlockmenu->isEnabled(),
-                           form->Resolvemenu->isEnabled(), form->SaveMenu->isEnabled(),
-                           form->Hint1->isEnabled()};
+        return QList<bool>{MenuItem(form.get(), "lockmenu")->isEnabled(), MenuItem(form.get(), "unlockmenu")->isEnabled(),
+                           MenuItem(form.get(), "Resolvemenu")->isEnabled(), MenuItem(form.get(), "SaveMenu")->isEnabled(),
+                           MenuItem(form.get(), "Hint1")->isEnabled()};
     };
     const QList<bool> unset{true, false, false, false, false};
     const QList<bool> set{false, true, true, true, true};
     QCOMPARE(state(), unset);
     form->lockmenuClick();  // an empty board: no givens, yet the state is set
     QCOMPARE(state(), set);
-    for (QLineEdit* cell : form->Edit)
+    for (QLineEdit* cell : form->Cells())
         QVERIFY(!cell->isReadOnly());
     form->unlockmenuClick();
     QCOMPARE(state(), unset);
@@ -524,7 +629,7 @@ void TestEntry::settingMakesGivensOfDigitCells()
 {
     QFETCH(QString, text);
     QFETCH(bool, given);
-    QLineEdit* cell = form->Edit[33];
+    QLineEdit* cell = form->Cells()[33];
     const QColor before = BaseColourShown(cell);
     cell->setText(text);
     form->lockmenuClick();
@@ -536,7 +641,7 @@ void TestEntry::settingMakesGivensOfDigitCells()
 void TestEntry::settingCapturesTheGivensAsTheProblem()
 {
     SetBoard("0:1 40:5 80:9");
-    form->Edit[41]->setText("0");
+    form->Cells()[41]->setText("0");
     problem[41] = 3;  // stale
     form->lockmenuClick();
     for (int i = 0; i < 81; ++i)
@@ -558,15 +663,15 @@ void TestEntry::cellColours()
     Form1 = form.get();
 
     SetBoard("12:3");
-    QLineEdit* neverSet = form->Edit[13];
+    QLineEdit* neverSet = form->Cells()[13];
     QCOMPARE(BaseColourShown(neverSet), windowColour);
 
     form->lockmenuClick();
-    QCOMPARE(BaseColourShown(form->Edit[12]), kSkyBlue);
+    QCOMPARE(BaseColourShown(form->Cells()[12]), kSkyBlue);
     form->unlockmenuClick();
-    QCOMPARE(BaseColourShown(form->Edit[12]), QColor(Qt::white));
-    QVERIFY(!form->Edit[12]->isReadOnly());
-    QCOMPARE(form->Edit[12]->text(), QStringLiteral("3"));
+    QCOMPARE(BaseColourShown(form->Cells()[12]), QColor(Qt::white));
+    QVERIFY(!form->Cells()[12]->isReadOnly());
+    QCOMPARE(form->Cells()[12]->text(), QStringLiteral("3"));
     QCOMPARE(BaseColourShown(neverSet), windowColour);
 }
 
@@ -592,14 +697,14 @@ void TestEntry::clear()
     QCOMPARE(form->StatusText(), QString());
     for (int i = 0; i < 81; ++i) {
         const bool keeps = problemSet && (i == 0 || i == 40 || i == 80);
-        QCOMPARE(form->Edit[i]->isReadOnly(), keeps);
-        QCOMPARE(form->Edit[i]->text(), keeps ? QString::number(grid[i]) : QStringLiteral(" "));
+        QCOMPARE(form->Cells()[i]->isReadOnly(), keeps);
+        QCOMPARE(form->Cells()[i]->text(), keeps ? QString::number(grid[i]) : QStringLiteral(" "));
         QCOMPARE(grid[i] != 0, keeps);
         QCOMPARE(problem[i] != 0, keeps);
     }
     if (problemSet)
-        QCOMPARE(BaseColourShown(form->Edit[40]), kSkyBlue);
-    QCOMPARE(form->lockmenu->isEnabled(), !problemSet);
+        QCOMPARE(BaseColourShown(form->Cells()[40]), kSkyBlue);
+    QCOMPARE(MenuItem(form.get(), "lockmenu")->isEnabled(), !problemSet);
 }
 
 void TestEntry::resettingAfterReleaseTakesTheBoardAsItIsNow()
@@ -613,11 +718,11 @@ void TestEntry::resettingAfterReleaseTakesTheBoardAsItIsNow()
     QTest::keyClick(Focused(), Qt::Key_4);  // a new digit typed
     form->lockmenuClick();
 
-    QVERIFY(form->Edit[0]->isReadOnly());
-    QVERIFY(!form->Edit[40]->isReadOnly());
-    QVERIFY(form->Edit[60]->isReadOnly());
-    QCOMPARE(BaseColourShown(form->Edit[40]), QColor(Qt::white));
-    QCOMPARE(BaseColourShown(form->Edit[60]), kSkyBlue);
+    QVERIFY(form->Cells()[0]->isReadOnly());
+    QVERIFY(!form->Cells()[40]->isReadOnly());
+    QVERIFY(form->Cells()[60]->isReadOnly());
+    QCOMPARE(BaseColourShown(form->Cells()[40]), QColor(Qt::white));
+    QCOMPARE(BaseColourShown(form->Cells()[60]), kSkyBlue);
     QCOMPARE(problem[40], 0);
     QCOMPARE(problem[60], 4);
 }

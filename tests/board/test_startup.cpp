@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "about_form.h"
+#include "board_parts.h"
 #include "comment_form.h"
 #include "file_form.h"
 #include "form1.h"
@@ -146,7 +147,7 @@ void TestStartup::waysOutAskNothing()
                 if (auto* dialog = qobject_cast<QDialog*>(child); dialog && !dialog->isVisible())
                     dialogs << dialog->metaObject()->className();
             if (byExitCommand)
-                Form1->Exit1->trigger();
+                MenuItem(Form1, "Exit1")->trigger();
             else
                 Form1->close();
         });

@@ -95,6 +95,29 @@ TEST_F(ProcessTest, LibraryHeldByAnotherProcessIsLeftAlone)
     EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
 }
 
+TEST_F(ProcessTest, ARecordSavedByAnotherProcessSinceTheLoadIsKept)
+{
+    WriteBytes(Records(3));
+    PuzzleStore listWindow;
+    ASSERT_TRUE(listWindow.LoadPuzzleFile());
+
+    Child saver([](Child& self) {
+        PuzzleStore store;
+        if (!store.AddPuzzle(std::string(81, '9'), "saved by the other copy"))
+            ::_exit(1);
+        self.SignalReady();
+        self.WaitForRelease();
+    });
+    ASSERT_TRUE(saver.WaitUntilReady());
+    saver.Kill();
+    const std::string saved = Records(3) + Record('9', "saved by the other copy");
+    ASSERT_EQ(ReadBytes(), saved);
+
+    listWindow.Swap(1, 2);
+    EXPECT_FALSE(listWindow.WritePuzzleFile());
+    EXPECT_EQ(ReadBytes(), saved);
+}
+
 class KilledRewriteTest : public LibraryTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(KilledRewriteTest, LeavesTheOldLibraryWhole)

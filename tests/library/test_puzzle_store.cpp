@@ -2,6 +2,14 @@
 
 #include "file_access.h"
 
+#ifndef _WIN32
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -161,6 +169,45 @@ TEST_F(StoreTest, RewriteKeepsTheLibrarysPermissions)
 }
 
 #ifndef _WIN32
+// A pipe, a device or a directory named sudoku.db is refused at once; a
+// blocking open of a pipe would hang the program.
+struct NotAFile {
+    const char* name;
+    void (*make)();
+};
+
+class NotAFileTest : public LibraryTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, IsRefusedWithoutWaiting)
+{
+    GetParam().make();
+    PuzzleStore store;
+    EXPECT_FALSE(store.LoadPuzzleFile());
+    EXPECT_TRUE(store.PuzzleList().empty());
+    EXPECT_FALSE(store.WritePuzzleFile());
+    EXPECT_FALSE(store.AddPuzzle(std::string(81, '1'), "one"));
+    EXPECT_EQ(store.LastWriteOutcome(), WriteOutcome::Unreadable);
+    EXPECT_FALSE(FileReader("sudoku.db").IsOpen());
+    EXPECT_FALSE(FileRewriter("sudoku.db").IsOpen());
+    EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAFileTest,
+    ::testing::Values(NotAFile{"NamedPipe", [] { ASSERT_EQ(::mkfifo("sudoku.db", 0666), 0); }},
+                      NotAFile{"Device", [] { std::filesystem::create_symlink("/dev/zero", "sudoku.db"); }},
+                      NotAFile{"Directory", [] { std::filesystem::create_directory("sudoku.db"); }},
+                      NotAFile{"Socket",
+                               [] {
+                                   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                   sockaddr_un address{};
+                                   address.sun_family = AF_UNIX;
+                                   std::strcpy(address.sun_path, "sudoku.db");
+                                   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                                   ::close(fd);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StoreTest, RewriteThroughASymbolicLinkKeepsTheLink)
 {
     WriteBytes(Records(1), "kept elsewhere.db");

@@ -2,12 +2,24 @@
 // real sudoku.db in a temporary directory made the current directory.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 
 #include "comment_form.h"
 #include "file_access.h"
@@ -98,6 +110,7 @@ private slots:
     void tabOrderAndSize();
 
     void listShowsEveryRecord();
+    void listReadFailureIsTold_data();
     void listReadFailureIsTold();
     void choosing_data();
     void choosing();
@@ -111,6 +124,16 @@ private slots:
     void movePuzzle();
     void writeFailureIsTold_data();
     void writeFailureIsTold();
+    void changedElsewhereIsReadAgain_data();
+    void changedElsewhereIsReadAgain();
+
+    void menuItems();
+    void importFile_data();
+    void importFile();
+    void exportFile_data();
+    void exportFile();
+    void fileDialogIsJapanese_data();
+    void fileDialogIsJapanese();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -335,9 +358,25 @@ void TestLibraryWindows::listShowsEveryRecord()
     QCOMPARE(form.Store.PuzzleList().at(0), std::string(81, '3'));
 }
 
+void TestLibraryWindows::listReadFailureIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+#ifndef _WIN32
+    // A blocking open of a pipe would never return.
+    QTest::newRow("named pipe") << "pipe";
+#endif
+}
+
 void TestLibraryWindows::listReadFailureIsTold()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("sudoku.db")));  // a folder cannot be read as the library
+    QFETCH(QString, kind);
+#ifndef _WIN32
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo("sudoku.db", 0666), 0);
+#endif
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(QStringLiteral("sudoku.db")));  // a folder cannot be read as the library
 
     TFileForm form;
     ModalAnswerer answer({Press("OK")});
@@ -432,8 +471,7 @@ void TestLibraryWindows::commandsWithoutSelection()
     // is not a selection.
     form.ListBox1->setFocus();
     QTRY_VERIFY(form.ListBox1->hasFocus());
-    QTest::qWait(20);
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QTRY_COMPARE(form.ListBox1->currentRow(), -1);
 
     ModalAnswerer answer;
     if (command == "change")
@@ -655,6 +693,275 @@ void TestLibraryWindows::writeFailureIsTold()
         QCOMPARE(ReadLibrary(), ThreeRecords());
     if (command == "up" && fault == "read-only")
         QCOMPARE(form.ListBox1->currentRow(), 0);  // the neighbour, now on that line
+}
+
+
+// ---- another copy of the program changed the library ---------------------
+
+void TestLibraryWindows::changedElsewhereIsReadAgain_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("move up") << "up";
+    QTest::newRow("move down") << "down";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("change comment") << "change";
+}
+
+void TestLibraryWindows::changedElsewhereIsReadAgain()
+{
+    QFETCH(QString, command);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+    // The other copy saves a puzzle while this one shows the list.
+    PuzzleStore other;
+    QVERIFY(other.AddPuzzle(std::string(81, '4'), "Dd"));
+    const std::string changed = ThreeRecords() + Record('4', "Dd");
+
+    QList<ModalAnswerer::Action> actions;
+    if (command == "delete")
+        actions << Press("OK");
+    if (command == "change")
+        actions << [](QWidget*) {
+            CommentForm->CommentEdit->setText(QStringLiteral("changed"));
+            CommentForm->Button1->click();
+        };
+    actions << Press("OK");
+    ModalAnswerer answer(actions);
+
+    if (command == "up")
+        form.UpforwardButtonClick();
+    else if (command == "down")
+        form.DownforwardButtonClick();
+    else if (command == "delete")
+        form.DelMenuClick();
+    else
+        form.ChangeMenuClick();
+
+    QCOMPARE(answer.extra, 0);
+    QVERIFY(!answer.messages.isEmpty());
+    QCOMPARE(answer.messages.last().caption, kCaption);
+    QCOMPARE(answer.messages.last().text,
+             QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました"));
+    QCOMPARE(ReadLibrary(), changed);
+    QCOMPARE(LineOrder(form), QStringLiteral("ABCD"));
+    QCOMPARE(form.ListBox1->currentRow(), -1);
+
+    // The list now is the library: the same command goes through.
+    form.ListBox1->setCurrentRow(1);
+    ModalAnswerer again({Press("OK")});
+    form.UpforwardButtonClick();
+    QCOMPARE(again.messages.size(), 0);
+    QCOMPARE(LineOrder(form), QStringLiteral("BACD"));
+}
+
+// ---- import and export ---------------------------------------------------
+
+void TestLibraryWindows::menuItems()
+{
+    TFileForm form;
+    QStringList items;
+    for (const QAction* a : form.N1->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
+    QCOMPARE(items, (QStringList{"QMenu:問題読込", "-", "ChangeMenu:コメントの変更", "-", "DelMenu:問題削除", "-",
+                                 "ImportMenu:取り込み...", "ExportMenu:書き出し..."}));
+    QStringList popup;
+    for (const QAction* a : form.PopupMenu1->actions())
+        popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(popup, (QStringList{"QPMenu", "-", "changeQPMenu", "-", "DelPMenu"}));
+}
+
+namespace {
+
+const std::string kDots = ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
+
+std::string PuzzleString(std::string dots)
+{
+    for (char& c : dots)
+        c = c == '.' ? ' ' : c;
+    return dots;
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+void TestLibraryWindows::importFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("chosen");  // empty: the dialog is cancelled
+    QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<QString>("told");     // empty: nothing is said
+
+    const QByteArray dots = QByteArray::fromStdString(kDots);
+    const QByteArray puzzle = QByteArray::fromStdString(PuzzleString(kDots));
+    auto record = [](const QByteArray& p, const std::string& comment) {
+        std::string field = comment.substr(0, 58);
+        field.resize(58, ' ');
+        return p + QByteArray::fromStdString(field) + "\r\n";
+    };
+    QTest::newRow("two puzzles, one bad line")
+        << dots + " # 難問\n" + "junk\n" + dots + "\n" << "in.txt"
+        << record(puzzle, "\x93\xef\x96\xe2") + record(puzzle, "")
+        << QStringLiteral("2 問を取り込みました。\n1 箇所を読み飛ばしました（2 行目）。");
+    QTest::newRow("framed grid") << QByteArray("..3|...|...\n...|...|...\n...|...|...\n---+---+---\n"
+                                               "...|...|...\n...|...|...\n...|...|...\n---+---+---\n"
+                                               "...|...|...\n...|...|...\n...|...|..9\n")
+                                 << "in.ss" << record(QByteArray("  3") + QByteArray(77, ' ') + "9", "")
+                                 << QStringLiteral("1 問を取り込みました。");
+    QTest::newRow("no puzzle") << QByteArray("hello\n") << "in.txt" << QByteArray()
+                               << QStringLiteral("問題が見つかりませんでした。\n1 箇所を読み飛ばしました（1 行目）。");
+    QTest::newRow("binary file") << QByteArray("\x00\x01\x02", 3) + dots << "in.bin" << QByteArray()
+                                 << QStringLiteral("テキストファイルではないため、取り込めませんでした。");
+    QTest::newRow("missing file") << QByteArray() << "missing.txt" << QByteArray()
+                                  << QStringLiteral("ファイルを読み込めませんでした。何も取り込んでいません。");
+    QTest::newRow("dialog cancelled") << dots << "" << QByteArray() << "";
+#ifndef _WIN32
+    QTest::newRow("library is a pipe") << dots << "in.txt" << QByteArray()
+                                       << QStringLiteral("sudoku.db を読み込めませんでした。何も取り込んでいません。");
+#endif
+}
+
+void TestLibraryWindows::importFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, appended);
+    QFETCH(QString, told);
+
+    WriteLibrary(ThreeRecords());
+    if (chosen != "missing.txt" && !chosen.isEmpty())
+        WriteFile(chosen, file);
+    TFileForm form;
+    form.show();
+    const bool pipe = QString::fromLatin1(QTest::currentDataTag()) == "library is a pipe";
+#ifndef _WIN32
+    if (pipe) {
+        QVERIFY(QFile::remove(QStringLiteral("sudoku.db")));
+        QCOMPARE(::mkfifo("sudoku.db", 0666), 0);
+    }
+#endif
+    int asked = 0;
+    form.AskFileName = [&](TFileForm::FileQuestion question) {
+        ++asked;
+        return question == TFileForm::FileQuestion::Import ? chosen : QStringLiteral("wrong question");
+    };
+    ModalAnswerer answer({Press("OK")});
+    form.ImportMenu->trigger();
+
+    QCOMPARE(asked, 1);
+    if (!pipe) {
+        QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(ThreeRecords()) + appended);
+        QCOMPARE(form.ListBox1->count(), 3 + appended.size() / 141);
+    }
+    if (told.isEmpty()) {
+        QCOMPARE(answer.messages.size(), 0);
+    } else {
+        QCOMPARE(answer.messages.size(), 1);
+        QCOMPARE(answer.messages[0].caption, kCaption);
+        QCOMPARE(answer.messages[0].text, told);
+    }
+    QCOMPARE(answer.extra, 0);
+}
+
+void TestLibraryWindows::exportFile_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArray>("written");  // what the chosen file holds afterwards
+    QTest::addColumn<QString>("told");
+
+    const QByteArray lines = QByteArray(81, '1') + " # Aa\r\n" + QByteArray(81, '2') + " # Bb\r\n" +
+                             QByteArray(81, '3') + " # Cc\r\n";
+    QTest::newRow("to a file") << "out.txt" << lines << QStringLiteral("3 問を書き出しました。");
+    QTest::newRow("to a folder") << "." << QByteArray() << QStringLiteral("ファイルに書き込めませんでした。");
+    QTest::newRow("dialog cancelled") << "" << QByteArray() << "";
+}
+
+void TestLibraryWindows::exportFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, told);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+    form.AskFileName = [&](TFileForm::FileQuestion question) {
+        return question == TFileForm::FileQuestion::Export ? chosen : QStringLiteral("wrong question");
+    };
+    ModalAnswerer answer({Press("OK")});
+    form.ExportMenuClick();
+
+    QFile out(chosen);
+    const QByteArray got = QFileInfo(chosen).isFile() && out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+    QCOMPARE(got, written);
+    QCOMPARE(ReadLibrary(), ThreeRecords());
+    QCOMPARE(LineOrder(form), QStringLiteral("ABC"));
+    if (told.isEmpty()) {
+        QCOMPARE(answer.messages.size(), 0);
+    } else {
+        QCOMPARE(answer.messages.size(), 1);
+        QCOMPARE(answer.messages[0].caption, kCaption);
+        QCOMPARE(answer.messages[0].text, told);
+    }
+}
+
+void TestLibraryWindows::fileDialogIsJapanese_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QStringList>("filters");
+
+    QTest::newRow("import") << true << QStringLiteral("問題の取り込み") << QStringLiteral("開く")
+                            << QStringList{QStringLiteral("問題ファイル (*.txt *.sdm *.sdk *.ss)"),
+                                           QStringLiteral("すべてのファイル (*)")};
+    QTest::newRow("export") << false << QStringLiteral("問題の書き出し") << QStringLiteral("保存")
+                            << QStringList{QStringLiteral("テキストファイル (*.txt)")};
+}
+
+void TestLibraryWindows::fileDialogIsJapanese()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, title);
+    QFETCH(QString, accept);
+    QFETCH(QStringList, filters);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    QString seenTitle, seenAccept, seenReject;
+    QStringList seenFilters;
+    bool native = true;
+    ModalAnswerer answer({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return;
+        seenTitle = dialog->windowTitle();
+        seenAccept = dialog->labelText(QFileDialog::Accept);
+        seenReject = dialog->labelText(QFileDialog::Reject);
+        seenFilters = dialog->nameFilters();
+        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        dialog->reject();
+    }});
+    const QString chosen = form.AskFileName(import ? TFileForm::FileQuestion::Import : TFileForm::FileQuestion::Export);
+
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenAccept, accept);
+    QCOMPARE(seenReject, QStringLiteral("キャンセル"));
+    QCOMPARE(seenFilters, filters);
+    QVERIFY(!native);
+    QCOMPARE(answer.extra, 0);
+    QCOMPARE(ReadLibrary(), ThreeRecords());
 }
 
 QTEST_MAIN(TestLibraryWindows)

@@ -2,12 +2,20 @@
 // The About box: the program's name, versions, rights notice and icon.
 #include <QDialog>
 
-#include "ui_about_form.h"
+class QLabel;
+class QPushButton;
 
-class TAboutForm : public QDialog, public Ui::TAboutForm {
+class TAboutForm : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
+
+    // The parts laid out in about_form.ui.
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Button1 = nullptr;
 
 protected:
     // The box has no cancel button: Esc leaves it open.

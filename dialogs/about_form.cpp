@@ -4,12 +4,19 @@
 #include <QPixmap>
 
 #include "program_font.h"
+#include "ui_about_form.h"
 
 TAboutForm* AboutForm = nullptr;
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
-    setupUi(this);
+    Ui::TAboutForm designed;
+    designed.setupUi(this);
+    Image1 = designed.Image1;
+    Label1 = designed.Label1;
+    Label2 = designed.Label2;
+    Label3 = designed.Label3;
+    Button1 = designed.Button1;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(304, 256);

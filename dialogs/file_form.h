@@ -3,25 +3,52 @@
 // puzzle, change its comment, delete it or move it up and down. Every edit
 // is written to the file at once and the list is then rebuilt from the file.
 #include <QDialog>
+#include <QString>
+
+#include <functional>
 
 #include "puzzle_store.h"
-#include "ui_file_form.h"
 
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QShowEvent;
-class QKeyEvent;
+class QStatusBar;
+class QVBoxLayout;
 
-class TFileForm : public QDialog, public Ui::TFileForm {
+class TFileForm : public QDialog {
     Q_OBJECT
 public:
     explicit TFileForm(QWidget* parent = nullptr);
+
+    // The parts laid out in file_form.ui.
+    QVBoxLayout* FormLayout = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* QButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* UpforwardButton = nullptr;
+    QPushButton* DownforwardButton = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QAction* QMenu = nullptr;
+    QAction* ChangeMenu = nullptr;
+    QAction* DelMenu = nullptr;
+    QAction* QPMenu = nullptr;
+    QAction* changeQPMenu = nullptr;
+    QAction* DelPMenu = nullptr;
+    QAction* ImportMenu = nullptr;
+    QAction* ExportMenu = nullptr;
 
     // Menus built here (their items come from file_form.ui).
     QMenuBar* MainMenu1 = nullptr;
     ::QMenu* N1 = nullptr;
     QAction* N2 = nullptr;  // separators
     QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
     ::QMenu* PopupMenu1 = nullptr;
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;
@@ -33,6 +60,9 @@ public:
     // The refresh: the list rebuilt from the file. False when the file could
     // not be read.
     bool FormActivate();
+    // The line chosen when the window closed with OK: the selected line, or
+    // -1 when none is selected.
+    int ChosenLine() const;
     void QMenuClick();
     void ChangeMenuClick();
     void DelMenuClick();
@@ -42,6 +72,15 @@ public:
     void QPMenuClick();
     void changeQPMenuClick();
     void DelPMenuClick();
+    // Puzzle files in and out: every puzzle of a chosen file appended to the
+    // library, or every record written to a chosen file.
+    void ImportMenuClick();
+    void ExportMenuClick();
+
+    // Asks for the file to import from or export to; an empty name when the
+    // user cancels. A file dialog unless a test puts its own answer here.
+    enum class FileQuestion { Import, Export };
+    std::function<QString(FileQuestion)> AskFileName;
 
 protected:
     void showEvent(QShowEvent* event) override;

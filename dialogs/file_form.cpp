@@ -1,5 +1,7 @@
 #include "file_form.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,10 +10,14 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <filesystem>
+
+#include "code_page_932.h"
 #include "comment_form.h"
+#include "library_transfer.h"
 #include "message_box.h"
 #include "program_font.h"
-#include "text_codec.h"
+#include "ui_file_form.h"
 
 TFileForm* FileForm = nullptr;
 
@@ -20,6 +26,41 @@ namespace {
 const QString kCaption = QString::fromUtf8(kSolverCaption);
 const QString kReadFailed = QStringLiteral("sudoku.db を読み込めませんでした");
 const QString kWriteFailed = QStringLiteral("sudoku.db に書き込めませんでした");
+const QString kChangedElsewhere = QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました");
+
+// The file dialog of an import or export, with Japanese texts.
+QString AskWithFileDialog(QWidget* parent, TFileForm::FileQuestion question)
+{
+    const bool import = question == TFileForm::FileQuestion::Import;
+    QFileDialog dialog(parent, import ? QStringLiteral("問題の取り込み") : QStringLiteral("問題の書き出し"));
+    // Qt's own dialog, so that every text is ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(import ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(import ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(import ? QStringList{QStringLiteral("問題ファイル (*.txt *.sdm *.sdk *.ss)"),
+                                               QStringLiteral("すべてのファイル (*)")}
+                                 : QStringList{QStringLiteral("テキストファイル (*.txt)")});
+    if (!import)
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    dialog.setLabelText(QFileDialog::Accept, import ? QStringLiteral("開く") : QStringLiteral("保存"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+// A file name as the library's file functions take it.
+std::filesystem::path PathOf(const QString& file)
+{
+#ifdef _WIN32
+    return std::filesystem::path(file.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+#endif
+}
 
 // A line holds the whole comment field, CR LF included; it is drawn on one
 // line of 12 pixels, with no glyph for the line break.
@@ -50,7 +91,24 @@ TFileForm::TFileForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
-    setupUi(this);
+    Ui::TFileForm designed;
+    designed.setupUi(this);
+    FormLayout = designed.FormLayout;
+    ListBox1 = designed.ListBox1;
+    Panel1 = designed.Panel1;
+    QButton = designed.QButton;
+    CancelButton = designed.CancelButton;
+    UpforwardButton = designed.UpforwardButton;
+    DownforwardButton = designed.DownforwardButton;
+    StatusBar1 = designed.StatusBar1;
+    QMenu = designed.QMenu;
+    ChangeMenu = designed.ChangeMenu;
+    DelMenu = designed.DelMenu;
+    QPMenu = designed.QPMenu;
+    changeQPMenu = designed.changeQPMenu;
+    DelPMenu = designed.DelPMenu;
+    ImportMenu = designed.ImportMenu;
+    ExportMenu = designed.ExportMenu;
     setFont(ProgramFont(12));
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
 
@@ -61,6 +119,9 @@ TFileForm::TFileForm(QWidget* parent)
     N1->addAction(ChangeMenu);
     N3 = N1->addSeparator();
     N1->addAction(DelMenu);
+    N4 = N1->addSeparator();
+    N1->addAction(ImportMenu);
+    N1->addAction(ExportMenu);
     FormLayout->setMenuBar(MainMenu1);
     // The list and the panels keep their size; the menu bar comes on top.
     resize(width(), height() + MainMenu1->sizeHint().height());
@@ -80,6 +141,9 @@ TFileForm::TFileForm(QWidget* parent)
     connect(QMenu, &QAction::triggered, this, &TFileForm::QMenuClick);
     connect(ChangeMenu, &QAction::triggered, this, &TFileForm::ChangeMenuClick);
     connect(DelMenu, &QAction::triggered, this, &TFileForm::DelMenuClick);
+    connect(ImportMenu, &QAction::triggered, this, &TFileForm::ImportMenuClick);
+    connect(ExportMenu, &QAction::triggered, this, &TFileForm::ExportMenuClick);
+    AskFileName = [this](FileQuestion question) { return AskWithFileDialog(this, question); };
     connect(QPMenu, &QAction::triggered, this, &TFileForm::QPMenuClick);
     connect(changeQPMenu, &QAction::triggered, this, &TFileForm::changeQPMenuClick);
     connect(DelPMenu, &QAction::triggered, this, &TFileForm::DelPMenuClick);
@@ -98,10 +162,26 @@ bool TFileForm::FormActivate()
 {
     ListBox1->clear();
     const bool read = Store.LoadPuzzleFile();
-    const std::vector<std::string>& comments = Store.CommentList();
-    for (std::size_t i = 0; i < comments.size(); ++i)
-        ListBox1->addItem(QString::number(i + 1) + QLatin1Char(' ') + FromCodePage932(comments[i]));
+    const RecordPartList comments = Store.CommentList();
+    // All lines in one go, each built as UTF-8 and made a QString once: a
+    // library of 100,000 records is listed at once.
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(comments.size()));
+    std::string line;
+    for (std::size_t i = 0; i < comments.size(); ++i) {
+        line = std::to_string(i + 1);
+        line += ' ';
+        line += CodePage932ToUtf8(comments[i]);
+        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    ListBox1->addItems(lines);
     return read;
+}
+
+int TFileForm::ChosenLine() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.first());
 }
 
 void TFileForm::QMenuClick()
@@ -171,6 +251,32 @@ void TFileForm::DelPMenuClick()
     DelMenuClick();
 }
 
+void TFileForm::ImportMenuClick()
+{
+    const QString file = AskFileName(FileQuestion::Import);
+    if (file.isEmpty())
+        return;
+    const ImportResult result = ImportPuzzleFile(Store, PathOf(file));
+    const bool read = FormActivate();
+    Tell(QString::fromUtf8(ImportMessage(result)));
+    // An import that could not read the library has said so already.
+    if (!read && result.status != ImportResult::Status::LibraryUnreadable)
+        Tell(kReadFailed);
+}
+
+void TFileForm::ExportMenuClick()
+{
+    const QString file = AskFileName(FileQuestion::Export);
+    if (file.isEmpty())
+        return;
+    const ExportResult result = ExportLibrary(Store, PathOf(file));
+    // The export read the library afresh: the list shows what it wrote.
+    const bool read = FormActivate();
+    Tell(QString::fromUtf8(ExportMessage(result)));
+    if (!read && result.status != ExportResult::Status::LibraryUnreadable)
+        Tell(kReadFailed);
+}
+
 void TFileForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
@@ -215,10 +321,15 @@ void TFileForm::MatchCurrentToSelection()
 void TFileForm::WriteAndRefresh(int lineToSelect)
 {
     const bool written = Store.WritePuzzleFile();
+    // Another copy of the program changed the library since it was listed:
+    // nothing was written, and the list shows that copy's library now.
+    const bool changedElsewhere = Store.LastWriteOutcome() == WriteOutcome::ChangedElsewhere;
     const bool read = FormActivate();
-    if (lineToSelect >= 0)
+    if (lineToSelect >= 0 && !changedElsewhere)
         ListBox1->setCurrentRow(lineToSelect);
-    if (!written)
+    if (changedElsewhere)
+        Tell(kChangedElsewhere);
+    else if (!written)
         Tell(kWriteFailed);
     if (!read)
         Tell(kReadFailed);

@@ -5,15 +5,23 @@
 #include <QString>
 #include <string>
 
-#include "ui_comment_form.h"
-
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QShowEvent;
 
-class TCommentForm : public QDialog, public Ui::TCommentForm {
+class TCommentForm : public QDialog {
     Q_OBJECT
 public:
     explicit TCommentForm(QWidget* parent = nullptr);
+
+    // The parts laid out in comment_form.ui.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* CommentEdit = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 
     // Fills CommentEdit with a comment stored in code page 932.
     void SetCommentBytes(const std::string& bytes);

@@ -5,13 +5,20 @@
 
 #include "program_font.h"
 #include "text_codec.h"
+#include "ui_comment_form.h"
 
 TCommentForm* CommentForm = nullptr;
 
 TCommentForm::TCommentForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setupUi(this);
+    Ui::TCommentForm designed;
+    designed.setupUi(this);
+    Label1 = designed.Label1;
+    Label2 = designed.Label2;
+    CommentEdit = designed.CommentEdit;
+    Button1 = designed.Button1;
+    Button2 = designed.Button2;
     setFont(ProgramFont(12));
     Label1->setFont(ProgramFont(19));
     CommentEdit->setFont(ProgramFont(19));

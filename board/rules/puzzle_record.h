@@ -1,0 +1,23 @@
+#pragma once
+// A stored puzzle as the board reads and writes it: 81 bytes, row-major,
+// '1'..'9' for a given and a space for an empty cell.
+#include <string>
+#include <string_view>
+
+#include "board_window_state.h"
+
+namespace rules {
+
+// The board value of each byte of a stored puzzle: '1'..'9' is the digit;
+// anything else, and the cells past the end of a short record, are empty.
+int RecordValue(std::string_view puzzle, int cell);
+
+// The puzzle string of the givens: their digit, a space everywhere else.
+std::string GivenCellsPuzzle(const BoardWindowState& state);
+
+// Replaces the board by a stored puzzle and sets it as the problem: the old
+// problem is released, the board emptied, the puzzle loaded into grid and
+// problem, shown and set.
+void OpenPuzzle(BoardWindowState& state, std::string_view puzzle);
+
+}  // namespace rules

@@ -1,0 +1,99 @@
+// The window's state for the board's rules, and showing what a rule made of
+// it: each command reads the cells afresh, since the line edits' own editing
+// (Delete, the cells' editing menu) changes their texts without a command.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "form1.h"
+#include "sound.h"
+#include "ui_form1.h"
+
+namespace {
+
+const QColor kGivenColour(166, 202, 240);  // sky blue
+const QColor kReleasedColour(255, 255, 255);
+// Set on a cell once it has been released; a plain cell keeps the system colour.
+const char* const kReleasedProperty = "released";
+
+rules::CellKind KindOf(const QLineEdit* cell)
+{
+    if (cell->isReadOnly())
+        return rules::CellKind::Given;
+    return cell->property(kReleasedProperty).toBool() ? rules::CellKind::Released
+                                                      : rules::CellKind::Plain;
+}
+
+void SetCellColour(QLineEdit* cell, const QColor& colour)
+{
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base, colour);
+    cell->setPalette(palette);
+}
+
+}  // namespace
+
+int TForm1::CellIndex(const QObject* object) const
+{
+    const auto cell = std::find(Edit.begin(), Edit.end(), object);
+    return cell != Edit.end() ? static_cast<int>(cell - Edit.begin()) : rules::kNoCell;
+}
+
+rules::BoardWindowState TForm1::CurrentState() const
+{
+    rules::BoardWindowState state;
+    for (QLineEdit* cell : Edit) {
+        const int index = TabOrder(cell) - 1;
+        state.texts[index] = cell->text().toStdString();
+        state.kinds[index] = KindOf(cell);
+        if (CellHasFocus(cell))
+            state.focus = index;
+    }
+    state.problemSet = !ui->lockmenu->isEnabled();
+    state.status = StatusText().toStdString();
+    return state;
+}
+
+void TForm1::Show(const rules::BoardWindowState& state)
+{
+    for (QLineEdit* cell : Edit) {
+        const int index = TabOrder(cell) - 1;
+        const QString text = QString::fromStdString(state.texts[index]);
+        if (cell->text() != text)
+            cell->setText(text);
+        const rules::CellKind kind = state.kinds[index];
+        if (kind == KindOf(cell))
+            continue;
+        cell->setReadOnly(kind == rules::CellKind::Given);
+        cell->setProperty(kReleasedProperty, kind == rules::CellKind::Released);
+        if (kind != rules::CellKind::Plain)
+            SetCellColour(cell, kind == rules::CellKind::Given ? kGivenColour : kReleasedColour);
+        DescribeCell(cell);
+    }
+
+    ui->lockmenu->setEnabled(!state.problemSet);
+    ui->unlockmenu->setEnabled(state.problemSet);
+    ui->Resolvemenu->setEnabled(state.problemSet);
+    ui->SaveMenu->setEnabled(state.problemSet);
+    Hint1->setEnabled(state.problemSet);
+
+    SetStatusText(QString::fromStdString(state.status));
+
+    if (state.focus != rules::kNoCell && !CellHasFocus(Edit[state.focus])) {
+        QLineEdit* cell = Edit[state.focus];
+        cell->setFocus();
+        // Selection length 0: the caret stays where the selection began.
+        if (state.focusCaretOnly)
+            cell->setCursorPosition(cell->hasSelectedText() ? cell->selectionStart()
+                                                            : cell->cursorPosition());
+    }
+}
+
+void TForm1::Play(rules::BoardSound sound)
+{
+    switch (sound) {
+    case rules::BoardSound::DefaultBeep: DefaultBeep(); break;
+    case rules::BoardSound::Information: InformationSound(); break;
+    case rules::BoardSound::None: break;
+    }
+}

@@ -1,0 +1,208 @@
+// Import and export of the library as puzzle text.
+#include "library_transfer.h"
+
+#include "code_page_932.h"
+#include "puzzle_text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <new>
+#include <system_error>
+
+namespace {
+
+// How many skipped line numbers a message names.
+constexpr std::size_t kLinesNamed = 5;
+
+const char kReadFailed[] = "sudoku.db を読み込めませんでした";
+const char kWriteFailed[] = "sudoku.db に書き込めませんでした";
+
+// The comment text of a comment field: up to a NUL, without CR LF and the
+// spaces that pad it, as UTF-8.
+std::string CommentText(std::string_view field)
+{
+    field = field.substr(0, field.find('\0'));
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\r' || field.back() == '\n'))
+        field.remove_suffix(1);
+    return CodePage932ToUtf8(field);
+}
+
+bool IsRegularOrMissing(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return status.type() == std::filesystem::file_type::not_found
+           || status.type() == std::filesystem::file_type::regular;
+}
+
+} // namespace
+
+ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes)
+{
+    ImportResult result;
+    if (fileBytes.find('\0') != std::string_view::npos) {
+        result.status = ImportResult::Status::NotText;
+        return result;
+    }
+    try {
+        const PuzzleTextScan scan = ReadPuzzleText(TextAsUtf8(fileBytes));
+        result.skipped = scan.skippedCount;
+        result.firstSkippedLines.assign(scan.skippedLines.begin(),
+                                        scan.skippedLines.begin()
+                                            + static_cast<std::ptrdiff_t>(std::min(kLinesNamed, scan.skippedLines.size())));
+        if (scan.puzzles.empty())
+            return result;
+        std::vector<std::pair<std::string, std::string>> records;
+        records.reserve(scan.puzzles.size());
+        for (const ParsedPuzzle& puzzle : scan.puzzles)
+            records.emplace_back(puzzle.puzzle, Utf8ToCodePage932(puzzle.comment));
+        if (!store.AddPuzzles(records)) {
+            // The reload failed, or the rewrite: either way the file is as it was.
+            result.status = store.LastWriteOutcome() == WriteOutcome::Unreadable
+                                ? ImportResult::Status::LibraryUnreadable
+                                : ImportResult::Status::LibraryNotWritten;
+            return result;
+        }
+        result.imported = records.size();
+    } catch (const std::bad_alloc&) {
+        result.status = ImportResult::Status::LibraryNotWritten;
+    }
+    return result;
+}
+
+ImportResult ImportPuzzleFile(PuzzleStore& store, const std::filesystem::path& file)
+{
+    ImportResult result;
+    // A pipe or device would block the read or never end.
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        result.status = ImportResult::Status::FileUnreadable;
+        return result;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        result.status = ImportResult::Status::FileUnreadable;
+        return result;
+    }
+    if (size > kImportFileLimit) {
+        result.status = ImportResult::Status::TooLarge;
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+            result.status = ImportResult::Status::FileUnreadable;
+            return result;
+        }
+        // A file that grew since we asked its size: the rest too, within the limit.
+        char extra[4096];
+        while (in.read(extra, sizeof extra) || in.gcount() > 0) {
+            bytes.append(extra, static_cast<std::size_t>(in.gcount()));
+            if (bytes.size() > kImportFileLimit) {
+                result.status = ImportResult::Status::TooLarge;
+                return result;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        result.status = ImportResult::Status::TooLarge;
+        return result;
+    }
+    return ImportPuzzleText(store, bytes);
+}
+
+std::string ImportMessage(const ImportResult& result)
+{
+    using Status = ImportResult::Status;
+    switch (result.status) {
+    case Status::FileUnreadable:
+        return "ファイルを読み込めませんでした。何も取り込んでいません。";
+    case Status::NotText:
+        return "テキストファイルではないため、取り込めませんでした。";
+    case Status::TooLarge:
+        return "ファイルが大きすぎるため、取り込めませんでした（上限 "
+               + std::to_string(kImportFileLimit >> 20) + " MB）。";
+    case Status::LibraryUnreadable:
+        return std::string(kReadFailed) + "。何も取り込んでいません。";
+    case Status::LibraryNotWritten:
+        return std::string(kWriteFailed) + "。何も取り込んでいません。";
+    case Status::Imported:
+        break;
+    }
+    std::string message = result.imported == 0 ? std::string("問題が見つかりませんでした。")
+                                                : std::to_string(result.imported) + " 問を取り込みました。";
+    if (result.skipped > 0) {
+        message += "\n" + std::to_string(result.skipped) + " 箇所を読み飛ばしました（";
+        for (std::size_t i = 0; i < result.firstSkippedLines.size(); ++i)
+            message += (i ? ", " : "") + std::to_string(result.firstSkippedLines[i]);
+        message += " 行目";
+        if (result.skipped > result.firstSkippedLines.size())
+            message += " ほか";
+        message += "）。";
+    }
+    return message;
+}
+
+std::string ExportText(const PuzzleStore& store)
+{
+    std::string text;
+    text.reserve(store.Count() * (kPuzzleBytes + 40));
+    for (std::size_t i = 0; i < store.Count(); ++i) {
+        const std::string_view record = store.Record(i);
+        text += ExportLine(record.substr(0, kPuzzleBytes), CommentText(record.substr(kPuzzleBytes)));
+        text += "\r\n";
+    }
+    return text;
+}
+
+ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file)
+{
+    ExportResult result;
+    if (!store.LoadPuzzleFile()) {
+        result.status = ExportResult::Status::LibraryUnreadable;
+        return result;
+    }
+    // Text written over the library would lose every record.
+    std::error_code error;
+    if (std::filesystem::equivalent(file, store.Path(), error)) {
+        result.status = ExportResult::Status::FileIsTheLibrary;
+        return result;
+    }
+    // Writing to a pipe or device could block for ever.
+    if (!IsRegularOrMissing(file)) {
+        result.status = ExportResult::Status::FileNotWritten;
+        return result;
+    }
+    try {
+        const std::string text = ExportText(store);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            result.status = ExportResult::Status::FileNotWritten;
+            return result;
+        }
+    } catch (const std::bad_alloc&) {
+        result.status = ExportResult::Status::FileNotWritten;
+        return result;
+    }
+    result.exported = store.Count();
+    return result;
+}
+
+std::string ExportMessage(const ExportResult& result)
+{
+    switch (result.status) {
+    case ExportResult::Status::LibraryUnreadable:
+        return std::string(kReadFailed) + "。何も書き出していません。";
+    case ExportResult::Status::FileNotWritten:
+        return "ファイルに書き込めませんでした。";
+    case ExportResult::Status::FileIsTheLibrary:
+        return "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。";
+    case ExportResult::Status::Exported:
+        break;
+    }
+    return std::to_string(result.exported) + " 問を書き出しました。";
+}

@@ -1,0 +1,310 @@
+// Import of puzzle files into the library, export of the library, and both
+// from the command line.
+#include "library_fixture.h"
+
+#include "file_access.h"
+#include "library_command_line.h"
+#include "library_transfer.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const std::string kDots = ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
+const std::string kPuzzle = [] {
+    std::string p = kDots;
+    for (char& c : p)
+        c = c == '.' ? ' ' : c;
+    return p;
+}();
+
+std::string RecordOf(const std::string& puzzle, const std::string& commentCp932)
+{
+    return puzzle + MakeCommentField(commentCp932);
+}
+
+struct ImportCase {
+    const char* name;
+    std::string file;
+    std::string appended; // the records the library gains
+    ImportResult::Status status;
+    std::size_t imported;
+    std::size_t skipped;
+    std::vector<std::size_t> lines;
+};
+
+class ImportTest : public LibraryTest, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(ImportTest, AppendsEveryPuzzleFoundWithOneRewrite)
+{
+    const ImportCase& c = GetParam();
+    WriteBytes(Records(2));
+    PuzzleStore store;
+    const ImportResult result = ImportPuzzleText(store, c.file);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.imported, c.imported);
+    EXPECT_EQ(result.skipped, c.skipped);
+    EXPECT_EQ(result.firstSkippedLines, c.lines);
+    EXPECT_EQ(ReadBytes(), Records(2) + c.appended);
+}
+
+using Status = ImportResult::Status;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportTest,
+    ::testing::Values(
+        ImportCase{"OneLineWithComment", kDots + " # easy\n", RecordOf(kPuzzle, "easy"), Status::Imported, 1, 0, {}},
+        ImportCase{"Utf8JapaneseComment", kDots + " #\xE9\x9B\xA3\xE5\x95\x8F\n", RecordOf(kPuzzle, "\x93\xEF\x96\xE2"),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"ShiftJisComment", kDots + " \x93\xEF\x96\xE2\r\n", RecordOf(kPuzzle, "\x93\xEF\x96\xE2"),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"SdkComment", "#A author\n#C from sdk\n[Puzzle]\n" + [] {
+                       std::string rows;
+                       for (int r = 0; r < 9; ++r)
+                           rows += kDots.substr(static_cast<std::size_t>(r) * 9, 9) + "\n";
+                       return rows;
+                   }(),
+                   RecordOf(kPuzzle, "from sdk"), Status::Imported, 1, 0, {}},
+        ImportCase{"LongCommentIsCut", kDots + " " + std::string(100, 'c'), RecordOf(kPuzzle, std::string(58, 'c')),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"CharacterOutsideTheCodePage", kDots + " a\xF0\x9F\x98\x80z", RecordOf(kPuzzle, "a?z"),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"NeitherUtf8NorShiftJis", kDots + " a\x81\x20z\xFF", RecordOf(kPuzzle, "a? z?"),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"RepeatedGivensAccepted", "55" + kDots.substr(2), RecordOf("55" + kPuzzle.substr(2), ""),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"BadLinesAreCounted", "x\n" + kDots + "\ny\nz\n" + kDots + " # two\n1\n2\n3\n4\n",
+                   RecordOf(kPuzzle, "") + RecordOf(kPuzzle, "two"), Status::Imported, 2, 7, {1, 3, 4, 6, 7}},
+        ImportCase{"NoPuzzle", "nothing\n", "", Status::Imported, 0, 1, {1}},
+        ImportCase{"EmptyFile", "", "", Status::Imported, 0, 0, {}},
+        ImportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + kDots, "", Status::NotText, 0, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using TransferTest = LibraryTest;
+
+TEST_F(TransferTest, AnImportThatFailsPartWayLeavesTheLibraryUnchanged)
+{
+    WriteBytes(Records(2));
+    std::string file;
+    for (int i = 0; i < 50; ++i)
+        file += kDots + "\n";
+    // The rewrite fails after 20 records were written.
+    SetRewriteHookForTesting([](std::size_t written) { return written < 20 * kRecordBytes; });
+    PuzzleStore store;
+    const ImportResult result = ImportPuzzleText(store, file);
+    SetRewriteHookForTesting({});
+    EXPECT_EQ(result.status, Status::LibraryNotWritten);
+    EXPECT_EQ(result.imported, 0u);
+    EXPECT_EQ(ReadBytes(), Records(2));
+    EXPECT_FALSE(Exists(TemporaryPathFor("sudoku.db")));
+}
+
+TEST_F(TransferTest, TheWholeImportIsOneRewrite)
+{
+    WriteBytes(Records(2));
+    std::string file;
+    for (int i = 0; i < 50; ++i)
+        file += kDots + " # " + std::to_string(i) + "\n";
+    int rewrites = 0;
+    // Every rewrite starts with nothing written yet.
+    SetRewriteHookForTesting([&rewrites](std::size_t written) {
+        rewrites += written == 0 ? 1 : 0;
+        return true;
+    });
+    PuzzleStore store;
+    const ImportResult result = ImportPuzzleText(store, file);
+    SetRewriteHookForTesting({});
+    EXPECT_EQ(result.imported, 50u);
+    EXPECT_EQ(rewrites, 1);
+    EXPECT_EQ(ReadBytes().size(), 52 * kRecordBytes);
+}
+
+TEST_F(TransferTest, AFileOverTheLimitIsRefusedUnread)
+{
+    WriteBytes(Records(1));
+    WriteBytes(kDots + "\n", "big.txt");
+    std::filesystem::resize_file("big.txt", 100u << 20); // 100 MB, sparse
+    PuzzleStore store;
+    const ImportResult result = ImportPuzzleFile(store, "big.txt");
+    EXPECT_EQ(result.status, Status::TooLarge);
+    EXPECT_EQ(ReadBytes(), Records(1));
+}
+
+TEST_F(TransferTest, AMissingFileIsTold)
+{
+    PuzzleStore store;
+    EXPECT_EQ(ImportPuzzleFile(store, "missing.txt").status, Status::FileUnreadable);
+    EXPECT_EQ(ImportPuzzleFile(store, ".").status, Status::FileUnreadable);
+}
+
+#ifndef _WIN32
+TEST_F(TransferTest, APipeIsNeverWaitedOn)
+{
+    ASSERT_EQ(::mkfifo("pipe.txt", 0666), 0);
+    PuzzleStore store;
+    EXPECT_EQ(ImportPuzzleFile(store, "pipe.txt").status, Status::FileUnreadable);
+    EXPECT_EQ(ExportLibrary(store, "pipe.txt").status, ExportResult::Status::FileNotWritten);
+
+    std::filesystem::remove("pipe.txt");
+    std::filesystem::remove("sudoku.db");
+    ASSERT_EQ(::mkfifo("sudoku.db", 0666), 0);
+    WriteBytes(kDots + "\n", "one.txt");
+    EXPECT_EQ(ImportPuzzleFile(store, "one.txt").status, Status::LibraryUnreadable);
+    EXPECT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::LibraryUnreadable);
+}
+#endif
+
+TEST_F(TransferTest, ExportWritesOneLinePerRecord)
+{
+    WriteBytes(RecordOf(kPuzzle, "easy") + RecordOf(std::string(81, ' '), "") + RecordOf(kPuzzle, "\x93\xEF\x96\xE2"));
+    PuzzleStore store;
+    const ExportResult result = ExportLibrary(store, "out.txt");
+    EXPECT_EQ(result.status, ExportResult::Status::Exported);
+    EXPECT_EQ(result.exported, 3u);
+    EXPECT_EQ(ReadBytes("out.txt"), kDots + " # easy\r\n" + std::string(81, '.') + "\r\n" + kDots
+                                        + " # \xE9\x9B\xA3\xE5\x95\x8F\r\n");
+}
+
+TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
+{
+    const std::string library = RecordOf(kPuzzle, "easy") + RecordOf(std::string(81, ' '), "")
+                                + RecordOf("9" + kPuzzle.substr(1), "  starts with spaces # and has a hash")
+                                + RecordOf(kPuzzle, "\x93\xEF\x96\xE2\x82\xCC\x96\xE2\x91\xE8") + Records(3);
+    WriteBytes(library);
+    PuzzleStore store;
+    ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+
+    std::filesystem::remove("sudoku.db");
+    const ImportResult result = ImportPuzzleFile(store, "out.txt");
+    EXPECT_EQ(result.status, Status::Imported);
+    EXPECT_EQ(result.imported, 7u);
+    EXPECT_EQ(result.skipped, 0u);
+    EXPECT_EQ(ReadBytes(), library);
+}
+
+TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
+{
+    WriteBytes(Records(2));
+    std::filesystem::create_directory("sub");
+    for (const char* name : {"sudoku.db", "./sudoku.db", "sub/../sudoku.db"}) {
+        PuzzleStore store;
+        EXPECT_EQ(ExportLibrary(store, name).status, ExportResult::Status::FileIsTheLibrary) << name;
+        EXPECT_EQ(ReadBytes(), Records(2));
+    }
+}
+
+TEST_F(TransferTest, ExportToAFolderIsTold)
+{
+    WriteBytes(Records(1));
+    std::filesystem::create_directory("folder");
+    PuzzleStore store;
+    EXPECT_EQ(ExportLibrary(store, "folder").status, ExportResult::Status::FileNotWritten);
+}
+
+struct MessageCase {
+    const char* name;
+    ImportResult result;
+    std::string message;
+};
+
+class ImportMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ImportMessageTest, TellsWhatHappened)
+{
+    EXPECT_EQ(ImportMessage(GetParam().result), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ImportMessageTest,
+    ::testing::Values(
+        MessageCase{"AllImported", {Status::Imported, 3, 0, {}}, "3 問を取り込みました。"},
+        MessageCase{"SomeSkipped", {Status::Imported, 2, 2, {4, 9}},
+                    "2 問を取り込みました。\n2 箇所を読み飛ばしました（4, 9 行目）。"},
+        MessageCase{"ManySkipped", {Status::Imported, 1, 8, {1, 2, 3, 5, 8}},
+                    "1 問を取り込みました。\n8 箇所を読み飛ばしました（1, 2, 3, 5, 8 行目 ほか）。"},
+        MessageCase{"NothingFound", {Status::Imported, 0, 1, {1}},
+                    "問題が見つかりませんでした。\n1 箇所を読み飛ばしました（1 行目）。"},
+        MessageCase{"FileUnreadable", {Status::FileUnreadable, 0, 0, {}},
+                    "ファイルを読み込めませんでした。何も取り込んでいません。"},
+        MessageCase{"NotText", {Status::NotText, 0, 0, {}}, "テキストファイルではないため、取り込めませんでした。"},
+        MessageCase{"TooLarge", {Status::TooLarge, 0, 0, {}},
+                    "ファイルが大きすぎるため、取り込めませんでした（上限 64 MB）。"},
+        MessageCase{"LibraryUnreadable", {Status::LibraryUnreadable, 0, 0, {}},
+                    "sudoku.db を読み込めませんでした。何も取り込んでいません。"},
+        MessageCase{"LibraryNotWritten", {Status::LibraryNotWritten, 0, 0, {}},
+                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportMessageTest, TellsWhatHappened)
+{
+    EXPECT_EQ(ExportMessage({ExportResult::Status::Exported, 12}), "12 問を書き出しました。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::FileNotWritten, 0}), "ファイルに書き込めませんでした。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::FileIsTheLibrary, 0}),
+              "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryUnreadable, 0}),
+              "sudoku.db を読み込めませんでした。何も書き出していません。");
+}
+
+// The command line: arguments, exit status, what is printed, what the library holds.
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> status;
+    bool printsError;
+    std::string library;      // afterwards
+    std::string exportedFile; // out.txt afterwards ("" when none)
+};
+
+const std::string kOneRecord = std::string(81, '1') + MakeCommentField("comment 1");
+
+class CommandLineTest : public LibraryTest, public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ImportsAndExportsWithoutAWindow)
+{
+    const CommandLineCase& c = GetParam();
+    WriteBytes(kOneRecord);
+    WriteBytes(kDots + " # new\n", "in.txt");
+    WriteBytes(std::string("not a puzzle\0", 13), "binary.bin");
+    std::vector<const char*> argv = {"sudoku"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::ostringstream output;
+    std::ostringstream errors;
+    const std::optional<int> status =
+        RunLibraryCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors);
+    EXPECT_EQ(status, c.status);
+    const std::string error = errors.str();
+    EXPECT_EQ(!error.empty(), c.printsError);
+    if (!error.empty()) {
+        EXPECT_EQ(error.find('\n'), error.size() - 1) << error; // one line
+    }
+    if (status == 0) {
+        EXPECT_FALSE(output.str().empty());
+    }
+    EXPECT_EQ(ReadBytes(), c.library);
+    EXPECT_EQ(Exists("out.txt") ? ReadBytes("out.txt") : std::string(), c.exportedFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"NoArguments", {}, std::nullopt, false, kOneRecord, ""},
+        CommandLineCase{"OtherArguments", {"-x", "in.txt"}, std::nullopt, false, kOneRecord, ""},
+        CommandLineCase{"Import", {"--import", "in.txt"}, 0, false, kOneRecord + RecordOf(kPuzzle, "new"), ""},
+        CommandLineCase{"ImportWithoutFile", {"--import"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ImportOfABinaryFile", {"--import", "binary.bin"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
+                        std::string(81, '1') + " # comment 1\r\n"},
+        CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ExportIntoAFolder", {"--export", "."}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ExportOverTheLibrary", {"--export", "sudoku.db"}, 1, true, kOneRecord, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
