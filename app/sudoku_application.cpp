@@ -54,9 +54,12 @@ void SudokuApplication::ShowException(const QString& message)
 
 void SudokuApplication::ShowCurrentException()
 {
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return;  // not called while an exception is handled: nothing to show
     QString message;
     try {
-        throw;
+        std::rethrow_exception(current);
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {

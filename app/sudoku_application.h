@@ -21,7 +21,8 @@ public:
     // The error box: the message under the application's title, with OK.
     static void ShowException(const QString& message);
     // The error box for the exception being handled: its message, or an empty
-    // one for anything that is not a std::exception. Call it in a catch block.
+    // one for anything that is not a std::exception. Outside a catch block
+    // there is none, and nothing is shown.
     static void ShowCurrentException();
 
 private:

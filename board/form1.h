@@ -43,8 +43,6 @@ public:
 
     // Installs the key handling on the 81 cells (the constructor calls it).
     void SetUpCellEntry();
-    // The cell's board index, or rules::kNoCell for anything but a cell.
-    int CellIndex(const QObject* object) const;
     // True when the cell holds the keyboard focus; for a command chosen from
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;

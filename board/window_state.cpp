@@ -33,12 +33,6 @@ void SetCellColour(QLineEdit* cell, const QColor& colour)
 
 }  // namespace
 
-int TForm1::CellIndex(const QObject* object) const
-{
-    const auto cell = std::find(Edit.begin(), Edit.end(), object);
-    return cell != Edit.end() ? static_cast<int>(cell - Edit.begin()) : rules::kNoCell;
-}
-
 rules::BoardWindowState TForm1::CurrentState() const
 {
     rules::BoardWindowState state;

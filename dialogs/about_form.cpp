@@ -1,12 +1,36 @@
 #include "about_form.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
+#include <cmath>
 
 #include "program_font.h"
 #include "ui_about_form.h"
 
 TAboutForm* AboutForm = nullptr;
+
+namespace {
+
+// The rights notice is designed as one line of this width.
+constexpr int kNoticeWidth = 224;
+
+// Where the font draws the text wider than `width`, its letters move closer.
+void FitTextToWidth(QLabel* label, int width)
+{
+    QFont font = label->font();
+    const QString text = label->text();
+    const int drawn = QFontMetrics(font).horizontalAdvance(text);
+    if (drawn <= width || text.isEmpty())
+        return;
+    // Qt adds the spacing after every character; rounded down to a quarter pixel.
+    const qreal spacing = std::floor(4.0 * (width - drawn) / text.size()) / 4.0;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    label->setFont(font);
+}
+
+}  // namespace
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
@@ -30,6 +54,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Label1->setFont(ProgramFont(29));
     Label2->setFont(ProgramFont(24));
     Label3->setFont(ProgramFont(16));
+    FitTextToWidth(Label3, kNoticeWidth);
     // The labels take the size of their text from their top-left corner.
     for (QLabel* label : {Label1, Label2, Label3})
         label->adjustSize();

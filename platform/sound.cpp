@@ -9,6 +9,8 @@
 #include <windows.h>
 #elif defined(SUDOKU_HAVE_CANBERRA)
 #include <canberra.h>
+
+#include "alsa_messages.h"
 #endif
 
 namespace {
@@ -24,6 +26,7 @@ std::function<void(Sound)>& Observer()
 ca_context* CanberraContext()
 {
     static ca_context* context = [] {
+        SilenceAlsaMessages();
         ca_context* c = nullptr;
         if (ca_context_create(&c) != CA_SUCCESS)
             return static_cast<ca_context*>(nullptr);

@@ -73,6 +73,7 @@ private slots:
     void clearAllCellsSkipsReadOnlyCells();
 
     void aboutBoxOpensTwiceAndClosesBothWays();
+    void aboutNoticeKeepsItsDesignedWidth();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn_data();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn();
 };
@@ -412,6 +413,18 @@ void TestBoardWindow::aboutBoxOpensTwiceAndClosesBothWays()
     QCOMPARE(AboutForm->Image1->pixmap().size(), QSize(32, 32));
     QCOMPARE(AboutForm->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(AboutForm->Label1->font().pixelSize(), 29);
+}
+
+// The notice is one line of 16 pixels from x 32 to 256, clear of the box's
+// right edge.
+void TestBoardWindow::aboutNoticeKeepsItsDesignedWidth()
+{
+    const QLabel* notice = AboutForm->Label3;
+    QCOMPARE(notice->font().pixelSize(), 16);
+    QCOMPARE(notice->x(), 32);
+    QVERIFY2(notice->width() <= 224, qPrintable(QString::number(notice->width())));
+    const int drawn = QFontMetrics(notice->font()).horizontalAdvance(notice->text());
+    QVERIFY2(drawn <= 224, qPrintable(QString::number(drawn)));
 }
 
 void TestBoardWindow::handlerExceptionShowsErrorBoxAndProgramGoesOn_data()

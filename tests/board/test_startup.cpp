@@ -57,6 +57,7 @@ private slots:
     void failureWhileCreatingWindows();
     void waysOutAskNothing_data();
     void waysOutAskNothing();
+    void errorBoxOutsideAHandlerShowsNothing();
 };
 
 // main() hands the application "-reverse", which Qt alone would act on.
@@ -160,6 +161,15 @@ void TestStartup::waysOutAskNothing()
     QCOMPARE(answerer.extra, 0);
     QVERIFY(!guard.fired);
     QVERIFY(!Form1);
+}
+
+// Outside a catch block there is no exception to show, and no box opens.
+void TestStartup::errorBoxOutsideAHandlerShowsNothing()
+{
+    ModalAnswerer answerer;
+    SudokuApplication::ShowCurrentException();
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.extra, 0);
 }
 
 int main(int argc, char* argv[])
