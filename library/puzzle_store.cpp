@@ -81,6 +81,8 @@ bool PuzzleStore::LoadPuzzleFile()
             if (*got < kReadChunk)
                 break;
         }
+        // Read in growing pieces, the buffer may hold up to twice the file.
+        loaded_.shrink_to_fit();
         // Whole records only: a tail shorter than a record is left out, and
         // so is dropped by the next rewrite.
         loadedCount_ = static_cast<std::uint32_t>(loaded_.size() / kRecordBytes);
