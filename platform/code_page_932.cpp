@@ -1,0 +1,71 @@
+// The walk through a text, one character at a time: a character that does
+// not convert costs that character only, and is replaced the same way on
+// every system.
+#include "code_page_932.h"
+
+#include "code_page_932_system.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
+// A lead byte takes the next byte with it only when that one can follow it,
+// so a broken pair does not swallow the ASCII character after it.
+std::size_t CodePage932CharacterLength(std::string_view bytes)
+{
+    if (bytes.size() >= 2 && IsLeadByte(static_cast<unsigned char>(bytes[0])) &&
+        IsTrailByte(static_cast<unsigned char>(bytes[1])))
+        return 2;
+    return 1;
+}
+
+std::size_t Utf8CharacterLength(std::string_view utf8)
+{
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    std::size_t length = 1;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4;
+    return std::min(length, utf8.size());
+}
+
+}  // namespace
+
+std::string Utf8FromCodePage932(std::string_view bytes)
+{
+    std::string utf8;
+    while (!bytes.empty()) {
+        const std::size_t length = CodePage932CharacterLength(bytes);
+        const auto character = DecodeCodePage932Character(bytes.substr(0, length));
+        utf8 += character ? std::string_view(*character) : kReplacementUtf8;
+        bytes.remove_prefix(length);
+    }
+    return utf8;
+}
+
+std::string CodePage932FromUtf8(std::string_view utf8)
+{
+    std::string bytes;
+    while (!utf8.empty()) {
+        const std::size_t length = Utf8CharacterLength(utf8);
+        const auto character = EncodeCodePage932Character(utf8.substr(0, length));
+        bytes += character ? std::string_view(*character) : std::string_view("?");
+        utf8.remove_prefix(length);
+    }
+    return bytes;
+}
