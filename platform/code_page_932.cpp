@@ -5,8 +5,6 @@
 
 #include "code_page_932_system.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
@@ -31,23 +29,34 @@ std::size_t CodePage932CharacterLength(std::string_view bytes)
     return 1;
 }
 
+// The bytes of the UTF-8 sequence at the front, at least 1: a lead byte
+// takes only the continuation bytes that follow it.
 std::size_t Utf8CharacterLength(std::string_view utf8)
 {
     const auto lead = static_cast<unsigned char>(utf8[0]);
-    std::size_t length = 1;
-    if ((lead & 0xE0) == 0xC0)
-        length = 2;
-    else if ((lead & 0xF0) == 0xE0)
-        length = 3;
-    else if ((lead & 0xF8) == 0xF0)
-        length = 4;
-    return std::min(length, utf8.size());
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::size_t n = 1;
+    while (n < length && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+// Plain ASCII reads the same in both (0x5C and 0x7E included): most
+// comments need no conversion at all.
+bool IsAscii(std::string_view bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 }  // namespace
 
-std::string Utf8FromCodePage932(std::string_view bytes)
+std::string CodePage932ToUtf8(std::string_view bytes)
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     std::string utf8;
     while (!bytes.empty()) {
         const std::size_t length = CodePage932CharacterLength(bytes);
@@ -58,8 +67,10 @@ std::string Utf8FromCodePage932(std::string_view bytes)
     return utf8;
 }
 
-std::string CodePage932FromUtf8(std::string_view utf8)
+std::string Utf8ToCodePage932(std::string_view utf8)
 {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     std::string bytes;
     while (!utf8.empty()) {
         const std::size_t length = Utf8CharacterLength(utf8);
@@ -68,4 +79,15 @@ std::string CodePage932FromUtf8(std::string_view utf8)
         utf8.remove_prefix(length);
     }
     return bytes;
+}
+
+bool IsCodePage932(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t length = CodePage932CharacterLength(bytes);
+        if (!DecodeCodePage932Character(bytes.substr(0, length)))
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
 }

@@ -5,10 +5,10 @@
 
 QString FromCodePage932(std::string_view bytes)
 {
-    return QString::fromStdString(Utf8FromCodePage932(bytes));
+    return QString::fromStdString(CodePage932ToUtf8(bytes));
 }
 
 std::string ToCodePage932(const QString& text)
 {
-    return CodePage932FromUtf8(text.toStdString());
+    return Utf8ToCodePage932(text.toStdString());
 }

@@ -57,6 +57,8 @@ const Case kCases[] = {
     {"EuroSign", "a€b", "a?b", Direction::EncodeOnly},
     {"OutsideTheBmpIsOneCharacter", "a😀b", "a?b", Direction::EncodeOnly},
     {"UnmappedNextToMapped", "€◯€", "?\x81\xFC?", Direction::EncodeOnly},
+    {"NoUtf8", "a\xFFz\xC3", "a?z?", Direction::EncodeOnly},
+    {"CutUtf8SequenceKeepsTheNextCharacter", "\xE3\x81z", "?z", Direction::EncodeOnly},
     // Single bytes outside the table: Windows reads 0x80 as U+0080, the
     // others as no character.
     {"SingleBytesOutsideTheTable", "\xC2\x80\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "\x80\xA0\xFD\xFF",
@@ -93,12 +95,14 @@ class CodePage932Decoding : public testing::TestWithParam<Case> {};
 
 TEST_P(CodePage932Encoding, GivesTheBytes)
 {
-    EXPECT_EQ(Hex(CodePage932FromUtf8(GetParam().text)), Hex(GetParam().bytes));
+    EXPECT_EQ(Hex(Utf8ToCodePage932(GetParam().text)), Hex(GetParam().bytes));
 }
 
 TEST_P(CodePage932Decoding, GivesTheText)
 {
-    EXPECT_EQ(Hex(Utf8FromCodePage932(GetParam().bytes)), Hex(GetParam().text));
+    EXPECT_EQ(Hex(CodePage932ToUtf8(GetParam().bytes)), Hex(GetParam().text));
+    // Valid exactly when nothing had to be replaced.
+    EXPECT_EQ(IsCodePage932(GetParam().bytes), GetParam().text.find("\xEF\xBF\xBD") == std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CodePage932Encoding, testing::ValuesIn(CasesFor(Direction::DecodeOnly)), CaseName);
