@@ -1,10 +1,11 @@
 # make run   - install what is missing, build (Release), start the program here
 # make test  - the same, then every test through CTest
 # make bench - the same, then the solver benchmarks
+# make package - the same, then a Debian package of the program in $(BUILD)
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,9 @@ test: build
 
 bench: build
 	scripts/run-bench $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -1,17 +1,8 @@
-// The default beep and the information sound. Windows has both as message
-// beeps; on Linux the beep is the window system's bell and the information
-// sound comes from the freedesktop sound theme when libcanberra is there.
+// The two sounds: sent to the test observer when one is set, else played
+// by the system.
 #include "sound.h"
 
-#include <QApplication>
-
-#ifdef _WIN32
-#include <windows.h>
-#elif defined(SUDOKU_HAVE_CANBERRA)
-#include <canberra.h>
-
-#include "alsa_messages.h"
-#endif
+#include "system_sound.h"
 
 namespace {
 
@@ -19,34 +10,6 @@ std::function<void(Sound)>& Observer()
 {
     static std::function<void(Sound)> observer;
     return observer;
-}
-
-#if !defined(_WIN32) && defined(SUDOKU_HAVE_CANBERRA)
-// One context for the whole run; null when no sound system answered.
-ca_context* CanberraContext()
-{
-    static ca_context* context = [] {
-        SilenceAlsaMessages();
-        ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
-        ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Morvasta solver", nullptr);
-        return c;
-    }();
-    return context;
-}
-#endif
-
-void PlayInformation()
-{
-#if !defined(_WIN32) && defined(SUDOKU_HAVE_CANBERRA)
-    if (ca_context* c = CanberraContext()) {
-        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, "dialog-information",
-                            CA_PROP_EVENT_DESCRIPTION, "Solved", nullptr) == CA_SUCCESS)
-            return;
-    }
-#endif
-    QApplication::beep();
 }
 
 }  // namespace
@@ -58,16 +21,8 @@ void SetSoundObserver(std::function<void(Sound)> observer)
 
 void MakeSound(Sound sound)
 {
-    if (Observer()) {
+    if (Observer())
         Observer()(sound);
-        return;
-    }
-#ifdef _WIN32
-    MessageBeep(sound == Sound::Information ? MB_ICONINFORMATION : 0);
-#else
-    if (sound == Sound::Information)
-        PlayInformation();
     else
-        QApplication::beep();
-#endif
+        PlaySystemSound(sound);
 }
