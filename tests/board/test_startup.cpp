@@ -155,7 +155,7 @@ void TestStartup::waysOutAskNothing()
 
     QCOMPARE(status, 0);
     QVERIFY(boardShown);
-    QCOMPARE(dialogs, (QStringList{"TAboutForm", "TFileForm", "TCommentForm"}));
+    QCOMPARE(dialogs, (QStringList{"SearchProgressDialog", "TAboutForm", "TFileForm", "TCommentForm"}));
     QCOMPARE(answerer.messages.size(), 0);
     QCOMPARE(answerer.extra, 0);
     QVERIFY(!guard.fired);
