@@ -90,10 +90,14 @@ private:
         const bool moved = form_->CellKeyDown(cell, KeyDownCode(event->key()));
         const std::optional<char> typed = TypedCharacter(*event);
         if (!typed) {
-            // A key that moved the focus is done: the cell it left would
-            // otherwise act on it too, and Shift+Left would select in there.
-            // Other keys go to the cell and the focus chain as usual.
-            return moved;
+            if (!moved)
+                return false;  // the cell and the focus chain handle it as usual
+            // The cell just left still takes the key as a line edit does, so
+            // its caret and scrolling stay as ever; but a cell without the
+            // focus shows no selection, which Shift+Left would leave.
+            static_cast<QObject*>(cell)->event(event);
+            cell->deselect();
+            return true;
         }
         form_->CellKeyPress(cell, *typed);
         return true;
