@@ -152,6 +152,7 @@ private slots:
     void finderIsEnabledOnlyWhenThereIsNoFilling();
     void cancelLeavesEverythingAsBefore_data();
     void cancelLeavesEverythingAsBefore();
+    void closingTheWindowDuringASolveStopsItAndCloses();
 
 private:
     QTemporaryDir dir;
@@ -382,6 +383,27 @@ void TestSearchCommands::cancelLeavesEverythingAsBefore()
     QCOMPARE(Colours(QPalette::Text), textBefore);
     QCOMPARE(Form1->StatusText(), QStringLiteral("状態"));
     QCOMPARE(PanelText(), kOne);
+}
+
+void TestSearchCommands::closingTheWindowDuringASolveStopsItAndCloses()
+{
+    TForm1 other(nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.lockmenuClick();
+    std::atomic<bool> stopped = false;
+    other.SetSearchSeam([&stopped] {
+        WaitForStop();
+        stopped = SearchStopRequested();
+    });
+    WhenModalOpens([&other](QWidget* modal) {
+        if (qobject_cast<SearchProgressDialog*>(modal))
+            other.close();
+    });
+    other.ResolvemenuClick();
+    QVERIFY(stopped);
+    QTRY_VERIFY_WITH_TIMEOUT(!other.isVisible(), kCountWait);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestSearchCommands)
