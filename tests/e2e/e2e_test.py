@@ -356,6 +356,16 @@ class Run:
         self.expect_board(PUZZLE, "opened puzzle",
                           lambda i: GIVEN if PUZZLE[i] != " " else WHITE)
 
+    def fast_typing(self):
+        """250 keys sent with no delay while the count panel counts after
+        each: the puzzle, 81 blanks over it, the puzzle again and 7 blanks."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        row_keys = PUZZLE.replace(" ", "0")
+        self.x.type(row_keys + "0" * 81 + row_keys + "0" * 7, delay=0)
+        self.focus = 7
+        self.expect_board(" " * 7 + PUZZLE[7:], "fast typing")
+
     def copy_paste_route(self):
         """A 5 typed, copied with the cell's own menu and pasted beside it:
         set and solved, there is no solution, told at once."""
@@ -434,7 +444,7 @@ def main():
         return 1
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
-             "restore", "save_first", "save_more", "library", "copy_paste_route",
+             "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
              "wrong_digit", "quit"]
     try:
         run.launch(program, log)
