@@ -1,8 +1,10 @@
 #pragma once
 // The board window: 81 cells over nine box backgrounds, the help panel,
-// the main menu, the pop-up menu and a one-panel status bar. Its commands
-// are the board's rules (rules/, no Qt) run on what the window shows: each
-// handler takes the window's state, applies a rule and shows the outcome.
+// the main menu, the pop-up menu and a status bar with the status panel at
+// the left and the solution count at the right. Its commands are the
+// board's rules (rules/, no Qt) run on what the window shows: each handler
+// takes the window's state, applies a rule and shows the outcome. Searches
+// run on a worker thread through the SearchRunner.
 // Its parts keep their designer names as object names (Edit0 .. Edit80,
 // Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
