@@ -18,6 +18,9 @@ SudokuApplication::SudokuApplication(char** argv) : QApplication(programNameOnly
 {
     Q_INIT_RESOURCE(resources);
     setWindowIcon(QIcon(QStringLiteral(":/sudoku.png")));
+    // Where QSettings keeps the board window's switches between runs.
+    setOrganizationName(QStringLiteral("Morvasta"));
+    setApplicationName(QStringLiteral("sudoku"));
     // Standard dialog buttons and the edit cells' own context menu in Japanese.
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts);

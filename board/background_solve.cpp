@@ -6,9 +6,15 @@
 bool SolveInBackground(SearchRunner& runner, SolverView& windowView, bool interactive,
                        const SavedBoards& before)
 {
+    return SolveInBackground(runner, windowView, [interactive] { Solve(interactive); }, before);
+}
+
+bool SolveInBackground(SearchRunner& runner, SolverView& windowView,
+                       const std::function<void()>& solve, const SavedBoards& before)
+{
     WindowThreadSolverView view(runner, windowView);
     SetSolverView(&view);
-    const bool completed = runner.Run([interactive] { Solve(interactive); });
+    const bool completed = runner.Run(solve);
     SetSolverView(&windowView);
     if (!completed)
         before.Restore();

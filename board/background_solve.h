@@ -11,6 +11,8 @@
 //         SolveInBackground(searchRunner, *this, true, before);
 //         ShowAllCells();
 //     }
+#include <functional>
+
 #include "saved_boards.h"
 #include "solver.h"
 
@@ -22,3 +24,6 @@ class SearchRunner;
 // back the arrays as `before` holds them.
 bool SolveInBackground(SearchRunner& runner, SolverView& windowView, bool interactive,
                        const SavedBoards& before);
+// The same for any run of the solver (`solve` calls Solve in some form).
+bool SolveInBackground(SearchRunner& runner, SolverView& windowView,
+                       const std::function<void()>& solve, const SavedBoards& before);

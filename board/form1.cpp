@@ -6,11 +6,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "about_form.h"
 #include "program_font.h"
 #include "puzzle_library.h"
+#include "solution_count_panel.h"
+#include "solution_count_setting.h"
 #include "ui_form1.h"
 
 TForm1* Form1 = nullptr;
@@ -39,7 +42,10 @@ QRect BoxRect(int boxRow, int boxColumn)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      settings(settings ? std::move(settings) : std::make_unique<QSettings>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -96,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
     StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui->StatusBar1->addPermanentWidget(StatusPanel, 1);
+    countPanel = new SolutionCountPanel(ui->StatusBar1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -119,6 +126,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     hintmenu->setObjectName(QStringLiteral("hintmenu"));
     Hint1 = addPopupItem("Hint1", QStringLiteral("ヒント"), &TForm1::hintPMenuClick);
     Hint1->setEnabled(false);
+    FindWrongMenu = addPopupItem("FindWrongMenu", QString::fromUtf8(kFindWrongDigitsItem),
+                                 &TForm1::FindWrongMenuClick);
+    FindWrongMenu->setEnabled(false);
+    connect(countPanel, &SolutionCountPanel::StateChanged, this,
+            [this] { FindWrongMenu->setEnabled(countPanel->HasNoSolution()); });
+    ShowCountMenu = AddShowSolutionCountItem(ui->N3, countPanel, this->settings.get());
 
     ui->Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
     // Menus open as windows of their own and do not take the window's font.
@@ -142,6 +155,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     SetUpCellEntry();
     ReadAllCells();
+    BoardChanged();
     // The solver's prompts and notices are shown over this window.
     SetSolverView(this);
 }

@@ -1,22 +1,31 @@
 #pragma once
 // The board window: 81 cells over nine box backgrounds, the help panel,
-// the main menu, the pop-up menu and a one-panel status bar. Its commands
-// are the board's rules (rules/, no Qt) run on what the window shows: each
-// handler takes the window's state, applies a rule and shows the outcome.
+// the main menu, the pop-up menu and a status bar with the status panel at
+// the left and the solution count at the right. Its commands are the
+// board's rules (rules/, no Qt) run on what the window shows: each handler
+// takes the window's state, applies a rule and shows the outcome. Searches
+// run on a worker thread through the SearchRunner.
 // Its parts keep their designer names as object names (Edit0 .. Edit80,
 // Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
+#include <QSettings>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "board_window_state.h"
+#include "search_runner.h"
 #include "solver.h"
+#include "wrong_digit_command.h"
 
 class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class SolutionCountPanel;
 namespace Ui {
 class TForm1;
 }
@@ -24,7 +33,9 @@ class TForm1;
 class TForm1 : public QMainWindow, public SolverView {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `settings` keeps the window's switches between runs; none: the
+    // application's own settings.
+    explicit TForm1(QWidget* parent = nullptr, std::unique_ptr<QSettings> settings = nullptr);
     ~TForm1() override;
 
     // The library that the save and open commands use; the program's shell
@@ -86,6 +97,12 @@ public:
     void HintAllCells();
     void HintCell(QLineEdit* cell);
 
+    // The panel at the right of StatusBar1 that counts the board's fillings.
+    SolutionCountPanel* CountPanel() const { return countPanel; }
+    // Runs on the worker thread before the engine in every search of the
+    // window (solve, hint, 誤りを探す): tests make the engine slow with it.
+    void SetSearchSeam(std::function<void()> seam);
+
     // SolverView: the solver's prompts as modal message boxes.
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
@@ -115,6 +132,7 @@ public slots:
     void n8MenuClick();
     void n9MenuClick();
     void spacePMenuClick();
+    void FindWrongMenuClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -125,6 +143,10 @@ private:
     void Show(const rules::BoardWindowState& state);
     static void Play(rules::BoardSound sound);
     void ShowHint(int cell);
+    // After every change of grid: the count starts afresh, the marks go.
+    void BoardChanged();
+    // `search` with the seam before it, for the SearchRunner.
+    std::function<void()> WithSeam(std::function<void()> search) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -144,9 +166,18 @@ private:
     QAction* spacePMenu = nullptr;
     QAction* hintmenu = nullptr;  // separator
     QAction* Hint1 = nullptr;
+    QAction* FindWrongMenu = nullptr;  // 誤りを探す
 
     QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
     std::unique_ptr<PuzzleLibrary> library;
+
+    std::unique_ptr<QSettings> settings;
+    SolutionCountPanel* countPanel = nullptr;
+    QAction* ShowCountMenu = nullptr;  // 解の数を表示, in the 解答 menu
+    std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
+    WrongDigitMarks marks;
+    std::function<void()> searchSeam;
+    SearchRunner searchRunner{this};  // last: a running search ends before the rest goes
 };
 
 extern TForm1* Form1;

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "board_state.h"
 #include "form1.h"
+#include "solution_count_panel.h"
 #include "sound.h"
 #include "ui_form1.h"
 
@@ -72,6 +74,7 @@ void TForm1::Show(const rules::BoardWindowState& state)
     Hint1->setEnabled(state.problemSet);
 
     SetStatusText(QString::fromStdString(state.status));
+    BoardChanged();
 
     if (state.focus != rules::kNoCell && !CellHasFocus(Edit[state.focus])) {
         QLineEdit* cell = Edit[state.focus];
@@ -90,4 +93,19 @@ void TForm1::Play(rules::BoardSound sound)
     case rules::BoardSound::Information: InformationSound(); break;
     case rules::BoardSound::None: break;
     }
+}
+
+void TForm1::BoardChanged()
+{
+    // A solve shows its solutions on the way; the count waits for its end.
+    if (searchRunner.IsRunning())
+        return;
+    std::array<std::int32_t, 81> board;
+    std::copy(std::begin(grid), std::end(grid), board.begin());
+    // Commands that only move the focus or the status leave the count standing.
+    if (countedBoard == board)
+        return;
+    countedBoard = board;
+    marks.Clear();
+    countPanel->BoardChanged(board);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Solve, restore and hint, as far as they are the board's: each search goes
-// through one function here, so that it can be moved off the window's
-// thread in one place.
+// through one function here, which the window runs on a worker thread.
 #include <array>
 #include <cstdint>
 #include <optional>

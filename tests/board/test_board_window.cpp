@@ -58,7 +58,7 @@ private slots:
     void windowIsFixedAtTopLeft();
     void helpPanelLabels_data();
     void helpPanelLabels();
-    void statusPanelSpansBarAndOutlivesMenuTips();
+    void statusPanelFillsBarLeftOfCountAndOutlivesMenuTips();
     void tabWalksCellsInIndexOrder();
     void menusAtCreation_data();
     void menusAtCreation();
@@ -197,7 +197,7 @@ void TestBoardWindow::helpPanelLabels()
     QCOMPARE(BoardPart(Form1, "Panel1")->focusPolicy(), Qt::NoFocus);
 }
 
-void TestBoardWindow::statusPanelSpansBarAndOutlivesMenuTips()
+void TestBoardWindow::statusPanelFillsBarLeftOfCountAndOutlivesMenuTips()
 {
     Form1->SetStatusText(QStringLiteral("   *** おめでとう！正解です ***"));
     BoardPart<QStatusBar>(Form1, "StatusBar1")->showMessage(QStringLiteral("menu tip"));
@@ -205,7 +205,13 @@ void TestBoardWindow::statusPanelSpansBarAndOutlivesMenuTips()
     QVERIFY(BoardPart<QLabel>(Form1, "StatusPanel")->isVisible());
     QCOMPARE(Form1->StatusText(), QStringLiteral("   *** おめでとう！正解です ***"));
     const QStatusBar* bar = BoardPart<QStatusBar>(Form1, "StatusBar1");
-    QVERIFY(BoardPart<QLabel>(Form1, "StatusPanel")->width() > bar->width() - 20);
+    const QLabel* panel = BoardPart<QLabel>(Form1, "StatusPanel");
+    const QLabel* count = BoardPart<QLabel>(Form1, "SolutionCountPanel");
+    QVERIFY(panel->x() < 10);
+    QCOMPARE(count->width(), 150);
+    QVERIFY(count->x() > panel->x() + panel->width() - 1);
+    QVERIFY(count->x() + count->width() > bar->width() - 20);
+    QVERIFY(panel->width() > bar->width() - 150 - 40);
     BoardPart<QStatusBar>(Form1, "StatusBar1")->clearMessage();
 }
 
@@ -236,14 +242,16 @@ void TestBoardWindow::menusAtCreation_data()
     QTest::newRow("file") << "File1"
         << QStringList{"QTableMenu:問題一覧(&T):on", "SaveMenu:問題の保存:off", "N2:-",
                        "Exit1:終了(&X):on"};
-    QTest::newRow("answer") << "N3" << QStringList{"Resolvemenu:解く(&Z):off"};
+    QTest::newRow("answer") << "N3"
+        << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on"};
     QTest::newRow("initialise") << "Clear1"
         << QStringList{"CLRMenu:クリア(&C):on", "RecoveryMenu:解く前に戻す(&B):on"};
     QTest::newRow("help") << "Help1" << QStringList{"about1:バージョン情報(&A)...:on", "N1:-"};
     QTest::newRow("pop-up") << "PopupMenu2"
         << QStringList{"n1Menu:1:on", "n2Menu:2:on", "N3Menu:3:on", "n4Menu:4:on", "n5Menu:5:on",
                        "n6Menu:6:on", "n7Menu:7:on", "n8Menu:8:on", "n9Menu:9:on",
-                       "spacePMenu:空白:on", "hintmenu:-", "Hint1:ヒント:off"};
+                       "spacePMenu:空白:on", "hintmenu:-", "Hint1:ヒント:off",
+                       "FindWrongMenu:誤りを探す:off"};
 }
 
 void TestBoardWindow::menusAtCreation()

@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "about_form.h"
 #include "board_parts.h"
@@ -12,6 +15,8 @@
 #include "file_form.h"
 #include "form1.h"
 #include "modal_answer.h"
+#include "search_progress_dialog.h"
+#include "search_stop.h"
 #include "startup.h"
 #include "sudoku_application.h"
 
@@ -58,6 +63,7 @@ private slots:
     void waysOutAskNothing_data();
     void waysOutAskNothing();
     void errorBoxOutsideAHandlerShowsNothing();
+    void closingDuringASearchEndsWithZero();
 };
 
 // main() hands the application "-reverse", which Qt alone would act on.
@@ -156,7 +162,7 @@ void TestStartup::waysOutAskNothing()
 
     QCOMPARE(status, 0);
     QVERIFY(boardShown);
-    QCOMPARE(dialogs, (QStringList{"TAboutForm", "TFileForm", "TCommentForm"}));
+    QCOMPARE(dialogs, (QStringList{"SearchProgressDialog", "TAboutForm", "TFileForm", "TCommentForm"}));
     QCOMPARE(answerer.messages.size(), 0);
     QCOMPARE(answerer.extra, 0);
     QVERIFY(!guard.fired);
@@ -170,6 +176,33 @@ void TestStartup::errorBoxOutsideAHandlerShowsNothing()
     SudokuApplication::ShowCurrentException();
     QCoreApplication::processEvents();
     QCOMPARE(answerer.extra, 0);
+}
+
+// The close box while a solve runs: the search stops, the window closes and
+// the program ends as always. The seam stands for a search that runs until
+// it is stopped.
+void TestStartup::closingDuringASearchEndsWithZero()
+{
+    LoopGuard guard;
+    std::atomic<bool> stopped = false;
+    const int status = RunProgram([&] {
+        CreateWindows();
+        Form1->SetSearchSeam([&stopped] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = SearchStopRequested();
+        });
+        WhenModalOpens([](QWidget* modal) {
+            if (qobject_cast<SearchProgressDialog*>(modal))
+                Form1->close();
+        });
+        QTimer::singleShot(0, Form1, [] { Form1->ResolvemenuClick(); });
+    });
+    QCOMPARE(status, 0);
+    QVERIFY(stopped);
+    QVERIFY(!guard.fired);
+    QVERIFY(!Form1);
 }
 
 int main(int argc, char* argv[])

@@ -95,6 +95,12 @@ class BoardView:
         return frozenset((x - x0, y - y0) for x, y in self._inner(row, column)
                          if is_dark(image.pixel(x, y)))
 
+    def red_ink(self, image, row, column):
+        """True when the cell's digit is drawn in red (a wrong-digit mark)."""
+        red = sum(1 for x, y in self._inner(row, column)
+                  if (lambda p: p[0] > 180 and p[1] < 90 and p[2] < 90)(image.pixel(x, y)))
+        return red > 20
+
     def is_blank(self, image, row, column):
         """No digit: at most a caret, one or two columns of ink."""
         return len({x for x, _ in self.ink(image, row, column)}) <= 2

@@ -47,6 +47,12 @@ SOLUTION = ("534678912"
 # "テスト" in code page 932, as the library must hold it.
 TEST_COMMENT = bytes([0x83, 0x65, 0x83, 0x58, 0x83, 0x67])
 NEW_COMMENT = "問題Ａ"
+# PUZZLE with a wrong digit typed in row 1, column 3 (the solution has a 4):
+# no filling, and emptying that cell is the first fix in reading order.
+WRONG_CELL = 2
+WRONG_PUZZLE = PUZZLE[:WRONG_CELL] + "1" + PUZZLE[WRONG_CELL + 1:]
+# Inside the solution-count panel at the status bar's right end (client coordinates).
+COUNT_PANEL = (452, 556, 140, 24)
 SECOND = "123" + " " * 78
 THIRD = "9" + " " * 80
 
@@ -127,6 +133,38 @@ class Run:
             content = open(self.db, "rb").read() if os.path.exists(self.db) else None
             raise Failure("%s: sudoku.db holds %r, expected %r" % (what, content, expected))
 
+    def count_picture(self):
+        """The solution-count panel once it has stood still for 0.3 s: a
+        count that runs says "解: 計算中" on the way."""
+        x, y = self.view.client_point(*COUNT_PANEL[:2])
+
+        def still():
+            first = self.shot().crop_bytes(x, y, *COUNT_PANEL[2:])
+            time.sleep(0.3)
+            second = self.shot().crop_bytes(x, y, *COUNT_PANEL[2:])
+            return second if first == second else None
+        return poll("solution count shown", still)
+
+    def red_cells(self):
+        image = self.shot()
+        return {i for i in range(81) if self.view.red_ink(image, i // 9, i % 9)}
+
+    def cell_menu(self, row, column, key):
+        """The cell's own editing menu, an item chosen by its accelerator."""
+        menu = self.popup_menu(*self.view.cell_centre(row, column))
+        self.x.key(key)
+        poll("cell menu to close", lambda: not (menu & set(self.x.visible_windows())))
+
+    def select_cell_text(self, row, column):
+        self.click_cell(row, column)
+        self.x.key("Home", "shift+End")
+
+    def clear_board(self):
+        self.x.key("alt+x")
+        self.x.key("alt+i", "c")
+        self.focus = None
+        self.expect_board(" " * 81, "cleared", lambda i: WHITE)
+
     def expect_board(self, expected, what, colours=None, over=None):
         """Reads the board until it shows what is expected; the focused cell
         and the cells under the window over it (a prompt) are left out."""
@@ -194,6 +232,8 @@ class Run:
         image = retry(check)
         self.view.learn(image, PUZZLE)
         self.view.check_board(image, PUZZLE, "problem set", unreadable={self.focus})
+        # The typed puzzle has exactly one filling: the panel says "解: 1つ".
+        self.one_filling = self.count_picture()
 
     def popup_entry(self):
         # Row 0, column 2 takes a 4 in the solution.
@@ -316,6 +356,64 @@ class Run:
         self.expect_board(PUZZLE, "opened puzzle",
                           lambda i: GIVEN if PUZZLE[i] != " " else WHITE)
 
+    def fast_typing(self):
+        """250 keys sent with no delay while the count panel counts after
+        each: the puzzle, 81 blanks over it, the puzzle again and 7 blanks."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        row_keys = PUZZLE.replace(" ", "0")
+        self.x.type(row_keys + "0" * 81 + row_keys + "0" * 7, delay=0)
+        self.focus = 7
+        self.expect_board(" " * 7 + PUZZLE[7:], "fast typing")
+
+    def copy_paste_route(self):
+        """A 5 typed, copied with the cell's own menu and pasted beside it:
+        set and solved, there is no solution, told at once."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        self.x.type("5")
+        self.select_cell_text(0, 0)
+        self.cell_menu(0, 0, "c")  # コピー(&C)
+        self.select_cell_text(0, 1)
+        self.cell_menu(0, 1, "p")  # 貼り付け(&P)
+        board = "55" + " " * 79
+        self.focus = None
+        self.expect_board(board, "pasted")
+        self.x.key("alt+s")
+        self.x.key("alt+v", "z")
+        notice = self.x.wait_window(RESOLVER, exclude={self.board_window}, timeout=5.0)
+        self.answer(notice)  # "他に解はありませんでした"
+        self.expect_board(board, "after the solve",
+                          lambda i: GIVEN if board[i] != " " else WHITE)
+
+    def wrong_digit(self):
+        """A wrong digit typed into the puzzle: no filling, the finder marks
+        the cell red, and fixing it gives the puzzle's one filling back."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        self.type_board(WRONG_PUZZLE)
+        self.focus = 0
+        self.expect_board(WRONG_PUZZLE, "wrong puzzle")
+        if self.count_picture() == self.one_filling:
+            raise Failure("wrong puzzle: the panel still shows one filling")
+        # "誤りを探す" is the pop-up menu's last item, enabled now.
+        self.board_popup("Up", "Return")
+        box = self.wait_dialog()  # "次のマスを見直してください: 1行3列"
+        red = retry(lambda: self.red_cells() or None)
+        if red != {WRONG_CELL}:
+            raise Failure("finder: red digits in cells %s, expected %d" % (sorted(red), WRONG_CELL))
+        self.answer(box)
+        self.click_cell(WRONG_CELL // 9, WRONG_CELL % 9)
+        self.x.type("4")
+        # The focus moved on to a blank cell; cell 0, where typing wrapped,
+        # may still show its digit scrolled and is left unread.
+        self.focus = 0
+        self.expect_board(with_digit(PUZZLE, WRONG_CELL, "4"), "fixed puzzle")
+        if self.red_cells():
+            raise Failure("fixed puzzle: red digits left")
+        if self.count_picture() != self.one_filling:
+            raise Failure("fixed puzzle: the panel does not show one filling")
+
     def quit(self):
         self.x.key("alt+f", "x")
         try:
@@ -335,6 +433,8 @@ def main():
     scratch = tempfile.mkdtemp(prefix="sudoku-e2e-")
     workdir = os.path.join(scratch, "work")  # the program's current directory
     os.mkdir(workdir)
+    # The program's settings go to the scratch folder: the count panel is on.
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
     log = os.path.join(scratch, "program.log")
     try:
         x = XSession()
@@ -344,7 +444,8 @@ def main():
         return 1
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
-             "restore", "save_first", "save_more", "library", "quit"]
+             "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
+             "wrong_digit", "quit"]
     try:
         run.launch(program, log)
         for step in steps:
