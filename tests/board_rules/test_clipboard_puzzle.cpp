@@ -66,7 +66,9 @@ TEST_P(PastePuzzleTest, OpensFirstPuzzleOrChangesNothing)
     for (int cell = 0; cell < rules::kCells; ++cell) {
         const bool digit = GetParam().opened[cell] != ' ';
         EXPECT_EQ(state.texts[cell], std::string(1, GetParam().opened[cell])) << cell;
-        EXPECT_EQ(state.kinds[cell], digit ? CellKind::Given : CellKind::Plain) << cell;
+        // The old given, released, stays white where the new puzzle is empty.
+        const CellKind empty = cell == 40 ? CellKind::Released : CellKind::Plain;
+        EXPECT_EQ(state.kinds[cell], digit ? CellKind::Given : empty) << cell;
     }
 }
 
