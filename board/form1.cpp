@@ -140,6 +140,8 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
 
     connect(ui->QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
     connect(ui->SaveMenu, &QAction::triggered, this, &TForm1::SaveMenuClick);
+    connect(ui->PasteMenu, &QAction::triggered, this, &TForm1::PasteMenuClick);
+    connect(ui->CopyMenu, &QAction::triggered, this, &TForm1::CopyMenuClick);
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(ui->lockmenu, &QAction::triggered, this, &TForm1::lockmenuClick);
     connect(ui->unlockmenu, &QAction::triggered, this, &TForm1::unlockmenuClick);

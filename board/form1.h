@@ -120,6 +120,8 @@ public slots:
     void hintPMenuClick();
     void SaveMenuClick();
     void QTableMenuClick();
+    void PasteMenuClick();
+    void CopyMenuClick();
     void about1Click();
     void Exit1Click();
     void n1MenuClick();

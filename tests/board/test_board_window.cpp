@@ -240,8 +240,9 @@ void TestBoardWindow::menusAtCreation_data()
                        "unlockmenu:設定解除(&X):off", "N3:解答(&V):on", "Clear1:初期化(&I):on",
                        "Help1:ヘルプ(&H):on"};
     QTest::newRow("file") << "File1"
-        << QStringList{"QTableMenu:問題一覧(&T):on", "SaveMenu:問題の保存:off", "N2:-",
-                       "Exit1:終了(&X):on"};
+        << QStringList{"QTableMenu:問題一覧(&T):on", "SaveMenu:問題の保存:off",
+                       "PasteMenu:クリップボードから読込(&P):on", "CopyMenu:問題をコピー(&C):on",
+                       "N2:-", "Exit1:終了(&X):on"};
     QTest::newRow("answer") << "N3"
         << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on"};
     QTest::newRow("initialise") << "Clear1"
