@@ -140,14 +140,18 @@ int main(int argc, char* argv[])
 
     const long baseKilobytes = StatusKilobytes("VmRSS");
     auto* form = new TFileForm;
-    // Opening: the window's first showing reloads the library and lists it.
+    // Memory after the first opening: later passes free and allocate again,
+    // and what the allocator keeps from them is not the list's.
+    form->show();
+    QApplication::processEvents();
+    const long openKilobytes = StatusKilobytes("VmRSS");
+    // Opening: the window's showing reloads the library and lists it.
     const Timing open = Best(passes, [&] {
         form->hide();
         form->show();
         QApplication::processEvents();
     });
     Print("open the list window", open);
-    const long openKilobytes = StatusKilobytes("VmRSS");
 
     const int middle = static_cast<int>(records / 2);
     const Timing move = Best(passes, [&] {

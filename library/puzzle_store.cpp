@@ -57,6 +57,8 @@ void PuzzleStore::Clear()
     changed_.clear();
     order_.clear();
     loadedCount_ = 0;
+    fileOrder_.clear();
+    fileTailBytes_ = 0;
     holdsLibrary_ = false;
 }
 
@@ -67,6 +69,9 @@ bool PuzzleStore::LoadPuzzleFile()
     if (!file.IsOpen())
         return false;
     try {
+        // Room for the whole file at once; the reads go on to its real end.
+        if (const auto size = file.Size())
+            loaded_.reserve(static_cast<std::size_t>(*size) + kReadChunk);
         for (;;) {
             const std::size_t before = loaded_.size();
             loaded_.resize(before + kReadChunk);
@@ -81,11 +86,16 @@ bool PuzzleStore::LoadPuzzleFile()
             if (*got < kReadChunk)
                 break;
         }
+        // A file that grew while it was read leaves the buffer larger.
+        if (loaded_.capacity() > loaded_.size() + 2 * kReadChunk)
+            loaded_.shrink_to_fit();
         // Whole records only: a tail shorter than a record is left out, and
         // so is dropped by the next rewrite.
         loadedCount_ = static_cast<std::uint32_t>(loaded_.size() / kRecordBytes);
         order_.resize(loadedCount_);
         std::iota(order_.begin(), order_.end(), 0u);
+        fileOrder_ = order_;
+        fileTailBytes_ = loaded_.size() % kRecordBytes;
     } catch (const std::bad_alloc&) {
         Clear();
         return false;
@@ -110,26 +120,29 @@ WriteOutcome PuzzleStore::Rewrite()
             return WriteOutcome::Failed;
         // Under the lock: a copy that changed the library since our load
         // would lose its change if we wrote ours over it.
-        const auto unchanged = file.HoldsExactly(loaded_);
+        std::size_t next = 0;
+        const auto unchanged = file.HoldsExactly([this, &next]() -> std::string_view {
+            const std::size_t i = next++;
+            if (i < fileOrder_.size())
+                return RecordById(fileOrder_[i]);
+            if (i == fileOrder_.size())
+                return std::string_view(loaded_).substr(loaded_.size() - fileTailBytes_);
+            return {};
+        });
         if (!unchanged)
             return WriteOutcome::Failed;
         if (!*unchanged)
             return WriteOutcome::ChangedElsewhere;
-        std::string written;
-        written.reserve(order_.size() * kRecordBytes);
+        // Written straight from the records: no second copy of the library.
         for (std::size_t i = 0; i < order_.size(); ++i) {
-            const std::string_view record = Record(i);
-            if (!file.Write(record))
+            if (!file.Write(Record(i)))
                 return WriteOutcome::Failed;
-            written += record;
         }
         if (!file.Commit())
             return WriteOutcome::Failed;
         // What the file holds now is what the next rewrite must find.
-        loaded_ = std::move(written);
-        changed_.clear();
-        loadedCount_ = static_cast<std::uint32_t>(order_.size());
-        std::iota(order_.begin(), order_.end(), 0u);
+        fileOrder_ = order_;
+        fileTailBytes_ = 0;
         return WriteOutcome::Written;
     } catch (const std::bad_alloc&) {
         return WriteOutcome::Failed; // the file stays as it was
@@ -197,7 +210,11 @@ std::size_t PuzzleStore::Count() const
 
 std::string_view PuzzleStore::Record(std::size_t i) const
 {
-    const std::uint32_t id = order_.at(i);
+    return RecordById(order_.at(i));
+}
+
+std::string_view PuzzleStore::RecordById(std::uint32_t id) const
+{
     if (id < loadedCount_)
         return std::string_view(loaded_).substr(std::size_t{id} * kRecordBytes, kRecordBytes);
     return changed_[id - loadedCount_];

@@ -93,12 +93,12 @@ public:
 private:
     void Clear();
     void Append(std::string_view record);
+    std::string_view RecordById(std::uint32_t id) const;
     WriteOutcome Rewrite();
 
     std::string path_;
-    // The file's bytes as they were loaded (or last written): what the file
-    // must still hold for a rewrite to go ahead. Records nobody changed are
-    // read from here, so they come back byte for byte.
+    // The file's bytes as they were loaded. Records nobody changed are read
+    // from here, so they come back byte for byte.
     std::string loaded_;
     // Records added or changed since: whole 141-byte records.
     std::vector<std::string> changed_;
@@ -106,6 +106,11 @@ private:
     // an entry of changed_.
     std::vector<std::uint32_t> order_;
     std::uint32_t loadedCount_ = 0;
+    // What the file must still hold for a rewrite to go ahead: these
+    // records in this order, then (until the first rewrite) the loaded tail
+    // shorter than a record. Kept as record numbers, not as a copy.
+    std::vector<std::uint32_t> fileOrder_;
+    std::size_t fileTailBytes_ = 0;
     // Only a store that holds the whole library may rewrite it.
     bool holdsLibrary_ = false;
     WriteOutcome lastWrite_ = WriteOutcome::Failed;

@@ -1,6 +1,7 @@
 // The parts of the file layer that every platform shares.
 #include "file_access.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,22 +32,32 @@ void SetRewriteHookForTesting(std::function<bool(std::size_t bytesWritten)> hook
     RewriteHook() = std::move(hook);
 }
 
-std::optional<bool> FileRewriter::HoldsExactly(std::string_view expected)
+std::optional<bool> FileRewriter::HoldsExactly(const std::function<std::string_view()>& nextPiece)
 {
     if (!IsOpen())
         return std::nullopt;
     char buffer[1 << 16];
     std::uint64_t offset = 0;
+    std::string_view piece = nextPiece();
     for (;;) {
         const auto got = ReadOriginal(offset, buffer, sizeof buffer);
         if (!got)
             return std::nullopt;
         if (*got == 0)
-            return offset == expected.size();
-        if (offset + *got > expected.size()
-            || expected.substr(static_cast<std::size_t>(offset), *got) != std::string_view(buffer, *got))
-            return false;
+            return piece.empty(); // the file ends: so must the pieces
         offset += *got;
+        std::string_view read(buffer, *got);
+        while (!read.empty()) {
+            if (piece.empty())
+                return false; // the file is longer
+            const std::size_t n = std::min(piece.size(), read.size());
+            if (piece.substr(0, n) != read.substr(0, n))
+                return false;
+            piece.remove_prefix(n);
+            read.remove_prefix(n);
+            if (piece.empty())
+                piece = nextPiece();
+        }
     }
 }
 

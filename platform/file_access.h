@@ -25,6 +25,8 @@ public:
     // Reads up to `size` bytes; fewer only at the end of the file.
     // Nothing on a read error.
     std::optional<std::size_t> Read(char* buffer, std::size_t size);
+    // The file's size now; nothing when it cannot be told.
+    std::optional<std::uint64_t> Size() const;
 
     struct Handle;
 private:
@@ -46,10 +48,12 @@ public:
     FileRewriter& operator=(const FileRewriter&) = delete;
 
     bool IsOpen() const;
-    // Whether the file, as it is now, holds exactly `expected`; nothing when
-    // it could not be read. Asked before writing, under the lock, so that a
-    // change made by another copy since our load is never written over.
-    std::optional<bool> HoldsExactly(std::string_view expected);
+    // Whether the file, as it is now, holds exactly the pieces that
+    // `nextPiece` gives one after another (an empty piece ends them);
+    // nothing when it could not be read. Asked before writing, under the
+    // lock, so that a change made by another copy since our load is never
+    // written over.
+    std::optional<bool> HoldsExactly(const std::function<std::string_view()>& nextPiece);
     // True when all bytes were accepted (they reach the disk in Commit at
     // the latest).
     bool Write(std::string_view bytes);

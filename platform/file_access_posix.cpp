@@ -124,6 +124,14 @@ std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
     return got;
 }
 
+std::optional<std::uint64_t> FileReader::Size() const
+{
+    struct stat status {};
+    if (!IsOpen() || ::fstat(handle_->fd, &status) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 struct FileRewriter::Handle {
     int file = -1;      // the library, held for its lock and read for the change check
     int temporary = -1; // the new content

@@ -72,6 +72,14 @@ std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
     return got;
 }
 
+std::optional<std::uint64_t> FileReader::Size() const
+{
+    LARGE_INTEGER size;
+    if (!IsOpen() || !::GetFileSizeEx(handle_->file, &size))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 struct FileRewriter::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;      // the library, held so nobody else opens it
     HANDLE temporary = INVALID_HANDLE_VALUE; // the new content

@@ -132,6 +132,18 @@ TEST_F(TwoCopiesStoreTest, AFileCutShortOrGrownSinceTheLoadIsNotOverwritten)
     }
 }
 
+TEST_F(TwoCopiesStoreTest, EvenAChangeOfTheIncompleteTailCounts)
+{
+    WriteBytes(Records(2) + "tail");
+    PuzzleStore listWindow;
+    ASSERT_TRUE(listWindow.LoadPuzzleFile());
+    WriteBytes(Records(2) + "TAIL");
+    listWindow.Swap(0, 1);
+    EXPECT_FALSE(listWindow.WritePuzzleFile());
+    EXPECT_EQ(listWindow.LastWriteOutcome(), WriteOutcome::ChangedElsewhere);
+    EXPECT_EQ(ReadBytes(), Records(2) + "TAIL");
+}
+
 TEST_F(TwoCopiesStoreTest, SavingTakesInWhatAnotherCopySavedMeanwhile)
 {
     WriteBytes(Records(1));
