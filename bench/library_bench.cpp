@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -19,6 +18,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "comment_form.h"
 #include "file_form.h"
@@ -138,6 +141,12 @@ int main(int argc, char* argv[])
         Print("store load alone", Best(passes, [&] { store.LoadPuzzleFile(); }));
     }
 
+    // What the store's loads above freed goes back to the system first:
+    // otherwise the allocator keeps it, the window's store reuses it, and
+    // the store would not count as the window's.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     const long baseKilobytes = StatusKilobytes("VmRSS");
     auto* form = new TFileForm;
     // Memory after the first opening: later passes free and allocate again,
@@ -155,7 +164,7 @@ int main(int argc, char* argv[])
 
     const int middle = static_cast<int>(records / 2);
     const Timing move = Best(passes, [&] {
-        form->ListBox1->setCurrentRow(middle);
+        form->SetCurrentLine(middle);
         form->UpforwardButtonClick();
         QApplication::processEvents();
     });

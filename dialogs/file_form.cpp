@@ -1,8 +1,10 @@
 #include "file_form.h"
 
+#include <QAbstractListModel>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -87,6 +89,47 @@ public:
 
 }  // namespace
 
+// The lines of the list, read-only: each made from its record when the view
+// asks for it, so a library of 100,000 records costs the list no copy of it.
+// The number of lines is taken at each refresh; the store may change in
+// between (an append while the window is hidden), and a line the store no
+// longer holds is shown empty until the next refresh.
+class PuzzleLineModel : public QAbstractListModel {
+public:
+    PuzzleLineModel(const PuzzleStore& store, QObject* parent) : QAbstractListModel(parent), store(store) {}
+
+    void BeginRefresh() { beginResetModel(); }
+    void EndRefresh()
+    {
+        count = static_cast<int>(store.Count());
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count ||
+            static_cast<std::size_t>(index.row()) >= store.Count())
+            return {};
+        // Built as UTF-8 and made a QString once.
+        std::string line = std::to_string(index.row() + 1);
+        line += ' ';
+        line += CodePage932ToUtf8(store.CommentList()[static_cast<std::size_t>(index.row())]);
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+private:
+    const PuzzleStore& store;
+    int count = 0;
+};
+
 TFileForm::TFileForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
@@ -110,6 +153,8 @@ TFileForm::TFileForm(QWidget* parent)
     ImportMenu = designed.ImportMenu;
     ExportMenu = designed.ExportMenu;
     setFont(ProgramFont(12));
+    Lines = new PuzzleLineModel(Store, this);
+    ListBox1->setModel(Lines);
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
 
     MainMenu1 = new QMenuBar(this);
@@ -160,28 +205,36 @@ TFileForm::TFileForm(QWidget* parent)
 
 bool TFileForm::FormActivate()
 {
-    ListBox1->clear();
+    Lines->BeginRefresh();
     const bool read = Store.LoadPuzzleFile();
-    const RecordPartList comments = Store.CommentList();
-    // All lines in one go, each built as UTF-8 and made a QString once: a
-    // library of 100,000 records is listed at once.
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(comments.size()));
-    std::string line;
-    for (std::size_t i = 0; i < comments.size(); ++i) {
-        line = std::to_string(i + 1);
-        line += ' ';
-        line += CodePage932ToUtf8(comments[i]);
-        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    }
-    ListBox1->addItems(lines);
+    Lines->EndRefresh();
     return read;
+}
+
+int TFileForm::LineCount() const
+{
+    return Lines->rowCount();
+}
+
+QString TFileForm::LineText(int i) const
+{
+    return Lines->index(i).data(Qt::DisplayRole).toString();
+}
+
+int TFileForm::CurrentLine() const
+{
+    return ListBox1->currentIndex().row();
+}
+
+void TFileForm::SetCurrentLine(int i)
+{
+    ListBox1->selectionModel()->setCurrentIndex(Lines->index(i), QItemSelectionModel::ClearAndSelect);
 }
 
 int TFileForm::ChosenLine() const
 {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.first());
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void TFileForm::QMenuClick()
@@ -191,7 +244,7 @@ void TFileForm::QMenuClick()
 
 void TFileForm::ChangeMenuClick()
 {
-    const int i = ListBox1->currentRow();
+    const int i = CurrentLine();
     if (i < 0 || i >= static_cast<int>(Store.CommentList().size()))
         return;
     CommentForm->SetCommentBytes(Store.CommentList()[i]);
@@ -203,7 +256,7 @@ void TFileForm::ChangeMenuClick()
 
 void TFileForm::DelMenuClick()
 {
-    const int i = ListBox1->currentRow();
+    const int i = CurrentLine();
     if (i < 0 || i >= static_cast<int>(Store.PuzzleList().size()))
         return;
     if (AppMessageBox(this, QStringLiteral("削除してもよいですか?"), kCaption, MessageButtons::OkCancel) !=
@@ -215,7 +268,7 @@ void TFileForm::DelMenuClick()
 
 void TFileForm::UpforwardButtonClick()
 {
-    const int i = ListBox1->currentRow();
+    const int i = CurrentLine();
     if (i < 1 || i >= static_cast<int>(Store.PuzzleList().size()))
         return;
     Store.Swap(i, i - 1);
@@ -224,8 +277,8 @@ void TFileForm::UpforwardButtonClick()
 
 void TFileForm::DownforwardButtonClick()
 {
-    const int i = ListBox1->currentRow();
-    if (i < 0 || i >= ListBox1->count() - 1 || i + 1 >= static_cast<int>(Store.PuzzleList().size()))
+    const int i = CurrentLine();
+    if (i < 0 || i >= LineCount() - 1 || i + 1 >= static_cast<int>(Store.PuzzleList().size()))
         return;
     Store.Swap(i, i + 1);
     WriteAndRefresh(i + 1);
@@ -326,7 +379,7 @@ void TFileForm::WriteAndRefresh(int lineToSelect)
     const bool changedElsewhere = Store.LastWriteOutcome() == WriteOutcome::ChangedElsewhere;
     const bool read = FormActivate();
     if (lineToSelect >= 0 && !changedElsewhere)
-        ListBox1->setCurrentRow(lineToSelect);
+        SetCurrentLine(lineToSelect);
     if (changedElsewhere)
         Tell(kChangedElsewhere);
     else if (!written)

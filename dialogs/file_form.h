@@ -12,13 +12,14 @@
 class QAction;
 class QFrame;
 class QKeyEvent;
-class QListWidget;
+class QListView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QShowEvent;
 class QStatusBar;
 class QVBoxLayout;
+class PuzzleLineModel;
 
 class TFileForm : public QDialog {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
 
     // The parts laid out in file_form.ui.
     QVBoxLayout* FormLayout = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* QButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -54,8 +55,19 @@ public:
     QAction* N7 = nullptr;
 
     // The library; after each refresh line i of ListBox1 is record i.
-    // ListBox1->currentRow() is the selected line, -1 when none.
+    // ListBox1 holds no lines of its own: each is made from the store when
+    // it is drawn.
     PuzzleStore Store;
+
+    // The lines of ListBox1 as they stand since the last refresh.
+    int LineCount() const;
+    // Line i as the list shows it: the record's number, a space and its
+    // whole comment field (padding and CR LF included).
+    QString LineText(int i) const;
+    // The current line, -1 when none; and the line made current and the
+    // only one selected (-1: none).
+    int CurrentLine() const;
+    void SetCurrentLine(int i);
 
     // The refresh: the list rebuilt from the file. False when the file could
     // not be read.
@@ -91,6 +103,8 @@ private:
     void MatchCurrentToSelection();
     void WriteAndRefresh(int lineToSelect);
     void Tell(const QString& text);
+
+    PuzzleLineModel* Lines = nullptr;
 };
 
 extern TFileForm* FileForm;

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,7 +125,7 @@ ModalAnswerer::Action ChooseLine(int line, bool ok = true)
     return [line, ok](QWidget*) {
         FileForm->ListBox1->clearSelection();
         if (line >= 0)
-            FileForm->ListBox1->setCurrentRow(line);
+            FileForm->SetCurrentLine(line);
         ok ? FileForm->accept() : FileForm->reject();
     };
 }

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,8 +67,8 @@ std::string ReadLibrary()
 QString LineOrder(const TFileForm& form)
 {
     QString order;
-    for (int i = 0; i < form.ListBox1->count(); ++i) {
-        const QString line = form.ListBox1->item(i)->text();
+    for (int i = 0; i < form.LineCount(); ++i) {
+        const QString line = form.LineText(i);
         const QString number = QString::number(i + 1) + QLatin1Char(' ');
         order += line.startsWith(number) ? line.mid(number.size(), 1) : QStringLiteral("#");
     }
@@ -112,6 +113,10 @@ private slots:
     void listShowsEveryRecord();
     void listReadFailureIsTold_data();
     void listReadFailureIsTold();
+    void listLinesAreOneLineHigh();
+    void listKeys_data();
+    void listKeys();
+    void largeLibraryIsListed();
     void choosing_data();
     void choosing();
     void commandsWithoutSelection_data();
@@ -341,20 +346,20 @@ void TestLibraryWindows::listShowsEveryRecord()
 
     TFileForm form;
     form.show();
-    QCOMPARE(form.ListBox1->count(), 2);
-    QCOMPARE(form.ListBox1->item(0)->text(),
+    QCOMPARE(form.LineCount(), 2);
+    QCOMPARE(form.LineText(0),
              QString::fromStdString("1 " + tenBytes + std::string(48, ' ') + "\r\n"));
-    QCOMPARE(form.ListBox1->item(1)->text(), "2 問題" + QString(54, QLatin1Char(' ')) + "\r\n");
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QCOMPARE(form.LineText(1), "2 問題" + QString(54, QLatin1Char(' ')) + "\r\n");
+    QCOMPARE(form.CurrentLine(), -1);
 
     // Shown again after a line was chosen: reloaded, nothing selected.
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
     form.hide();
     WriteLibrary(Record('3', "third"));
     form.show();
-    QCOMPARE(form.ListBox1->count(), 1);
-    QVERIFY(form.ListBox1->item(0)->text().startsWith("1 third "));
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QCOMPARE(form.LineCount(), 1);
+    QVERIFY(form.LineText(0).startsWith("1 third "));
+    QCOMPARE(form.CurrentLine(), -1);
     QCOMPARE(form.Store.PuzzleList().at(0), std::string(81, '3'));
 }
 
@@ -384,7 +389,77 @@ void TestLibraryWindows::listReadFailureIsTold()
     QTRY_COMPARE(answer.messages.size(), 1);
     QCOMPARE(answer.messages[0].caption, kCaption);
     QCOMPARE(answer.messages[0].text, QStringLiteral("sudoku.db を読み込めませんでした"));
-    QCOMPARE(form.ListBox1->count(), 0);
+    QCOMPARE(form.LineCount(), 0);
+}
+
+void TestLibraryWindows::listLinesAreOneLineHigh()
+{
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(form.ListBox1->itemDelegate());
+    QVERIFY(delegate);
+    for (int i = 0; i < form.LineCount(); ++i) {
+        QCOMPARE(form.ListBox1->visualRect(form.ListBox1->model()->index(i, 0)).height(), 12);
+        // Drawn without the comment field's CR LF.
+        QString drawn = form.LineText(i);
+        QVERIFY(drawn.endsWith("\r\n"));
+        drawn.chop(2);
+        QCOMPARE(delegate->displayText(form.LineText(i), QLocale()), drawn);
+    }
+}
+
+void TestLibraryWindows::listKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("line");  // current and selected after the key
+
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Down on the last line") << 2 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Up on the first line") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Home") << 2 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << 0 << int(Qt::Key_End) << 2;
+    QTest::newRow("a line's first letter") << 0 << int(Qt::Key_3) << 2;
+}
+
+void TestLibraryWindows::listKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, line);
+
+    WriteLibrary(ThreeRecords());
+    TFileForm form;
+    form.show();
+    form.SetCurrentLine(start);
+    form.ListBox1->setFocus();
+    QTest::keyClick(form.ListBox1, static_cast<Qt::Key>(key));
+    QCOMPARE(form.CurrentLine(), line);
+    QCOMPARE(form.ChosenLine(), line);
+}
+
+void TestLibraryWindows::largeLibraryIsListed()
+{
+    std::string library;
+    for (int i = 0; i < 5000; ++i) {
+        std::string comment = "n";
+        comment += std::to_string(i + 1);
+        library += Record(static_cast<char>('1' + i % 9), comment);
+    }
+    WriteLibrary(library);
+    TFileForm form;
+    form.show();
+    QCOMPARE(form.LineCount(), 5000);
+    QCOMPARE(form.LineText(4999), QString::fromStdString("5000 " + Record('1', "n5000").substr(81)));
+    form.SetCurrentLine(4999);
+    form.UpforwardButton->click();
+    QCOMPARE(form.CurrentLine(), 4998);
+    QCOMPARE(form.ChosenLine(), 4998);
+    QVERIFY(form.LineText(4998).startsWith("4999 n5000 "));
+    QVERIFY(form.LineText(4999).startsWith("5000 n4999 "));
+    QCOMPARE(form.Store.PuzzleList().at(4998)[0], '5');  // record 5000: '1' + 4999 % 9
 }
 
 void TestLibraryWindows::choosing_data()
@@ -418,7 +493,7 @@ void TestLibraryWindows::choosing()
     ModalAnswerer answer({[&](QWidget*) {
         firstFocus = form.focusWidget();
         if (selectFirst >= 0)
-            form.ListBox1->setCurrentRow(selectFirst);
+            form.SetCurrentLine(selectFirst);
         if (how == "enter") {
             // Where the user is: on the list after picking a line, else on the button.
             QWidget* focus = selectFirst >= 0 ? static_cast<QWidget*>(form.ListBox1) : form.QButton;
@@ -429,7 +504,7 @@ void TestLibraryWindows::choosing()
         } else if (how == "menu") {
             form.QMenu->trigger();
         } else if (how == "double click") {
-            const QPoint line = form.ListBox1->visualItemRect(form.ListBox1->item(1)).center();
+            const QPoint line = form.ListBox1->visualRect(form.ListBox1->model()->index(1, 0)).center();
             QTest::mouseDClick(form.ListBox1->viewport(), Qt::LeftButton, {}, line);
         } else if (how == "cancel") {
             form.CancelButton->click();
@@ -443,7 +518,7 @@ void TestLibraryWindows::choosing()
     }});
     QCOMPARE(form.exec(), result);
     QCOMPARE(firstFocus, form.QButton);  // first in the tab order
-    QCOMPARE(form.ListBox1->currentRow(), chosen);
+    QCOMPARE(form.CurrentLine(), chosen);
     if (how == "escape")
         QVERIFY(stillOpenAfterEscape);
     QCOMPARE(answer.extra, 0);
@@ -471,7 +546,7 @@ void TestLibraryWindows::commandsWithoutSelection()
     // is not a selection.
     form.ListBox1->setFocus();
     QTRY_VERIFY(form.ListBox1->hasFocus());
-    QTRY_COMPARE(form.ListBox1->currentRow(), -1);
+    QTRY_COMPARE(form.CurrentLine(), -1);
 
     ModalAnswerer answer;
     if (command == "change")
@@ -518,7 +593,7 @@ void TestLibraryWindows::changeComment()
     WriteLibrary(first + Record('2', std::string("B\x80 \x82", 4)) + third);
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
 
     QString prefilled;
     ModalAnswerer answer({[&](QWidget*) {
@@ -538,9 +613,9 @@ void TestLibraryWindows::changeComment()
     QVERIFY(prefilled.endsWith("\r\n"));
     QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(first) + secondRecord +
                                                            QByteArray::fromStdString(third));
-    QCOMPARE(form.ListBox1->count(), 3);
+    QCOMPARE(form.LineCount(), 3);
     if (ok)
-        QCOMPARE(form.ListBox1->currentRow(), -1);
+        QCOMPARE(form.CurrentLine(), -1);
     QCOMPARE(answer.messages.size(), 0);
 }
 
@@ -566,7 +641,7 @@ void TestLibraryWindows::deletePuzzle()
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
 
     ModalAnswerer answerer({Press(answer)});
     if (throughPopup)
@@ -580,7 +655,7 @@ void TestLibraryWindows::deletePuzzle()
     QCOMPARE(QString::fromStdString(RecordOrder(ReadLibrary())), records);
     QCOMPARE(LineOrder(form), lines);
     if (answer == "OK")
-        QCOMPARE(form.ListBox1->currentRow(), -1);
+        QCOMPARE(form.CurrentLine(), -1);
 }
 
 void TestLibraryWindows::movePuzzle_data()
@@ -608,7 +683,7 @@ void TestLibraryWindows::movePuzzle()
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(selected);
+    form.SetCurrentLine(selected);
 
     (up ? form.UpforwardButton : form.DownforwardButton)->click();
 
@@ -616,8 +691,8 @@ void TestLibraryWindows::movePuzzle()
     QString lines = records;
     lines.replace('1', 'A').replace('2', 'B').replace('3', 'C');
     QCOMPARE(LineOrder(form), lines);
-    QCOMPARE(form.ListBox1->currentRow(), selectedAfter);
-    QCOMPARE(form.ListBox1->selectedItems().size(), 1);
+    QCOMPARE(form.CurrentLine(), selectedAfter);
+    QCOMPARE(form.ListBox1->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(form.Store.PuzzleList().at(selectedAfter)[0], records.at(selectedAfter).toLatin1());
 }
 
@@ -650,7 +725,7 @@ void TestLibraryWindows::writeFailureIsTold()
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
     std::unique_ptr<FileReader> holder;
     if (fault == "read-only")
         QVERIFY(QFile::setPermissions(QStringLiteral("sudoku.db"), QFile::ReadOwner | QFile::ReadGroup));
@@ -692,7 +767,7 @@ void TestLibraryWindows::writeFailureIsTold()
     if (fault != "removed")
         QCOMPARE(ReadLibrary(), ThreeRecords());
     if (command == "up" && fault == "read-only")
-        QCOMPARE(form.ListBox1->currentRow(), 0);  // the neighbour, now on that line
+        QCOMPARE(form.CurrentLine(), 0);  // the neighbour, now on that line
 }
 
 
@@ -714,7 +789,7 @@ void TestLibraryWindows::changedElsewhereIsReadAgain()
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
     // The other copy saves a puzzle while this one shows the list.
     PuzzleStore other;
     QVERIFY(other.AddPuzzle(std::string(81, '4'), "Dd"));
@@ -747,10 +822,10 @@ void TestLibraryWindows::changedElsewhereIsReadAgain()
              QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました"));
     QCOMPARE(ReadLibrary(), changed);
     QCOMPARE(LineOrder(form), QStringLiteral("ABCD"));
-    QCOMPARE(form.ListBox1->currentRow(), -1);
+    QCOMPARE(form.CurrentLine(), -1);
 
     // The list now is the library: the same command goes through.
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
     ModalAnswerer again({Press("OK")});
     form.UpforwardButtonClick();
     QCOMPARE(again.messages.size(), 0);
@@ -859,7 +934,7 @@ void TestLibraryWindows::importFile()
     QCOMPARE(asked, 1);
     if (!pipe) {
         QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(ThreeRecords()) + appended);
-        QCOMPARE(form.ListBox1->count(), 3 + appended.size() / 141);
+        QCOMPARE(form.LineCount(), 3 + appended.size() / 141);
     }
     if (told.isEmpty()) {
         QCOMPARE(answer.messages.size(), 0);
@@ -893,7 +968,7 @@ void TestLibraryWindows::exportFile()
     WriteLibrary(ThreeRecords());
     TFileForm form;
     form.show();
-    form.ListBox1->setCurrentRow(1);
+    form.SetCurrentLine(1);
     form.AskFileName = [&](TFileForm::FileQuestion question) {
         return question == TFileForm::FileQuestion::Export ? chosen : QStringLiteral("wrong question");
     };
