@@ -4,6 +4,8 @@
 // at the "探索中…" dialog. The slow engine is a seam that waits for the stop
 // flag; nothing here is timed.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,6 +238,10 @@ void TestSearchCommands::countFollowsEveryChangeOfTheBoard_data()
             std::make_unique<OnePuzzleLibrary>(kUnsolvable.toStdString()));
         Form1->QTableMenuClick();
         Form1->SetPuzzleLibrary(nullptr);
+    }) << kNone;
+    QTest::newRow("paste") << kOneSolution << false << kOne << Step([] {
+        QGuiApplication::clipboard()->setText(QString(kUnsolvable).replace(u' ', u'.'));
+        Form1->PasteMenuClick();
     }) << kNone;
 }
 
