@@ -33,7 +33,8 @@ clean:
 
 # make test-sanitize - a Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer in its own folder, then the core and window
-# tests (not the end-to-end and Wine runs); any report fails the run.
+# tests (not the end-to-end, Wine and multi-configuration runs); any report
+# fails the run.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer
 
@@ -44,4 +45,4 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -LE "e2e|windows"
+	  ctest --output-on-failure -j $(JOBS) -LE "e2e|windows|build"
