@@ -45,8 +45,10 @@ public:
                 const int v = value_[cell];
                 if (v == 0)
                     continue;
-                if (v < 0 || (seen >> v & 1))
-                    complete_[u] = false;
+                if (v < 0 || (seen >> v & 1)) {
+                    complete_[u] = false;  // a damaged value or a repeated digit
+                    continue;
+                }
                 seen |= 1 << v;
             }
         }
