@@ -7,7 +7,6 @@
 #include <climits>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "board_state.h"
 #include "board_text.h"
@@ -156,29 +155,6 @@ struct BoardKind {
     int boards;
     long long okAnswers;  // prompts answered OK before a Cancel
 };
-
-struct Outcome {
-    std::vector<ViewCall> calls;
-    Board grid, snapshot;
-    bool operator==(const Outcome&) const = default;
-};
-
-std::string Text(const Board& board)
-{
-    std::ostringstream out;
-    for (std::int32_t v : board)
-        out << (v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '?');
-    return out.str();
-}
-
-std::string Describe(const Outcome& outcome)
-{
-    std::ostringstream out;
-    for (const ViewCall& call : outcome.calls)
-        out << (call.text.empty() ? "show" : call.text) << " " << Text(call.board) << "\n";
-    out << "grid " << Text(outcome.grid) << "\nsnapshot " << Text(outcome.snapshot) << "\n";
-    return out.str();
-}
 
 void PrintTo(const BoardKind& kind, std::ostream* out)
 {

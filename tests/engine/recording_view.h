@@ -3,10 +3,12 @@
 // answers OK to the first `okAnswers` prompts, Cancel after that.
 #include <array>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board_state.h"
+#include "board_text.h"
 #include "solver.h"
 
 struct ViewCall {
@@ -50,3 +52,29 @@ private:
 
     long long okAnswersLeft_;
 };
+
+// What a solve showed and left: every view call, then grid and snapshot.
+struct Outcome {
+    std::vector<ViewCall> calls;
+    Board grid, snapshot;
+    bool operator==(const Outcome&) const = default;
+};
+
+// A board as 81 characters, '?' for a value outside 0..9.
+inline std::string Text(const Board& board)
+{
+    std::ostringstream out;
+    for (std::int32_t v : board)
+        out << (v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '?');
+    return out.str();
+}
+
+// An outcome as lines, for a failure message that shows where two differ.
+inline std::string Describe(const Outcome& outcome)
+{
+    std::ostringstream out;
+    for (const ViewCall& call : outcome.calls)
+        out << (call.text.empty() ? "show" : call.text) << " " << Text(call.board) << "\n";
+    out << "grid " << Text(outcome.grid) << "\nsnapshot " << Text(outcome.snapshot) << "\n";
+    return out.str();
+}

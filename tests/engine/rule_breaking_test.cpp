@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <functional>
-#include <sstream>
 
 #include "board_state.h"
 #include "board_text.h"
@@ -19,12 +18,6 @@
 namespace {
 
 namespace rb = rule_breaking;
-
-struct Outcome {
-    std::vector<ViewCall> calls;
-    Board grid, snapshot;
-    bool operator==(const Outcome&) const = default;
-};
 
 ViewCall Shown(const Board& board)
 {
@@ -65,23 +58,6 @@ Outcome RunEngine(const Board& start, bool interactive, double* micros)
     *micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
     SetSolverView(nullptr);
     return {view.calls, CopyOf(grid), CopyOf(snapshot)};
-}
-
-std::string Text(const Board& board)
-{
-    std::ostringstream out;
-    for (std::int32_t v : board)
-        out << (v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '?');
-    return out.str();
-}
-
-std::string Describe(const Outcome& outcome)
-{
-    std::ostringstream out;
-    for (const ViewCall& call : outcome.calls)
-        out << (call.text.empty() ? "show" : call.text) << " " << Text(call.board) << "\n";
-    out << "grid " << Text(outcome.grid) << "\nsnapshot " << Text(outcome.snapshot) << "\n";
-    return out.str();
 }
 
 // Compares one board; returns the engine's slower time of the two modes.
