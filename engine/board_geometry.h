@@ -2,6 +2,7 @@
 // Rows, columns and boxes of the 9x9 board as lists of cell indices and as
 // band masks, and the peer rule, stated once for the whole engine.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace board_geometry {
@@ -65,5 +66,28 @@ constexpr std::array<std::array<std::uint32_t, 3>, 81> MakePeerBands()
 }
 
 inline constexpr auto kPeerBands = MakePeerBands();
+
+// Of the open cells (each band's as a band mask), the one with the fewest
+// candidates, the first in reading order on a tie; its candidates go to
+// *candidates. -1 when no cell is open. Both board types guess here when no
+// cell has two candidates.
+template <class Board>
+int FewestCandidatesCell(const Board& board, const std::uint32_t (&open)[3], std::uint32_t* candidates)
+{
+    int best = -1;
+    int fewest = 10;
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t cells = open[band]; cells; cells &= cells - 1) {
+            const int cell = band * 27 + std::countr_zero(cells);
+            const std::uint32_t digits = board.Candidates(cell);
+            const int count = std::popcount(digits);
+            if (count < fewest) {
+                fewest = count;
+                best = cell;
+                *candidates = digits;
+            }
+        }
+    return best;
+}
 
 }  // namespace board_geometry

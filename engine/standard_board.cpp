@@ -499,20 +499,7 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
         *candidates = bestDigits;
         return bestPair;
     }
-    int best = -1;
-    int fewest = 10;
-    for (int band = 0; band < 3; ++band)
-        for (std::uint32_t open = open_[band]; open; open &= open - 1) {
-            const int cell = band * 27 + std::countr_zero(open);
-            const std::uint32_t digits = Candidates(cell);
-            const int count = std::popcount(digits);
-            if (count < fewest) {
-                fewest = count;
-                best = cell;
-                *candidates = digits;
-            }
-        }
-    return best;
+    return board_geometry::FewestCandidatesCell(*this, open_, candidates);
 }
 
 void StandardBoard::Write(std::int32_t* cells) const
