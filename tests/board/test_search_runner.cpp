@@ -22,6 +22,7 @@
 #include "saved_boards.h"
 #include "search_progress_dialog.h"
 #include "search_runner.h"
+#include "board_text.h"
 #include "search_stop.h"
 #include "solver.h"
 #include "window_thread_solver_view.h"
@@ -55,23 +56,6 @@ bool WaitFor(const std::atomic<bool>& flag)
     return true;
 }
 
-using Board = std::array<std::int32_t, 81>;
-
-Board BoardFromText(const char* text)
-{
-    Board board{};
-    for (int i = 0; i < 81; ++i)
-        board[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-    return board;
-}
-
-Board Copy(const std::int32_t* cells)
-{
-    Board board{};
-    std::copy(cells, cells + 81, board.begin());
-    return board;
-}
-
 const Board kFirst = BoardFromText(
     "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
 const Board kSecond = BoardFromText(
@@ -89,7 +73,7 @@ public:
     void ShowAllCells() override
     {
         onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
-        shownBoards.append(Copy(grid));
+        shownBoards.append(CopyOf(grid));
     }
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
@@ -237,9 +221,9 @@ void TestSearchRunner::cancelStopsTheSearchAndTheCallerRestores()
     QVERIFY(!runner->ProgressDialog()->isVisible());
 
     saved.Restore();
-    QCOMPARE(Copy(grid), kTwoSolutions);
-    QCOMPARE(Copy(snapshot), kFirst);
-    QCOMPARE(Copy(problem), kSecond);
+    QCOMPARE(CopyOf(grid), kTwoSolutions);
+    QCOMPARE(CopyOf(snapshot), kFirst);
+    QCOMPARE(CopyOf(problem), kSecond);
 }
 
 void TestSearchRunner::windowTakesNoInputDuringTheSearch()
@@ -283,8 +267,8 @@ void TestSearchRunner::solverPromptsAreAnsweredOnTheWindowThread()
     QCOMPARE(answers.messages[2].text, QStringLiteral("他に解はありませんでした"));
     QCOMPARE(answers.messages[2].caption, QStringLiteral("Morvasta resolver"));
     QCOMPARE(windowView.shownBoards, (QList<Board>{kFirst, kSecond}));
-    QCOMPARE(Copy(grid), kSecond);
-    QCOMPARE(Copy(problem), kTwoSolutions);
+    QCOMPARE(CopyOf(grid), kSecond);
+    QCOMPARE(CopyOf(problem), kTwoSolutions);
 }
 
 void TestSearchRunner::aSolveStoppedAtAPromptPutsTheBoardsBack()
@@ -309,9 +293,9 @@ void TestSearchRunner::aSolveStoppedAtAPromptPutsTheBoardsBack()
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.extra, 0);
     QCOMPARE(windowView.shownBoards, QList<Board>{kFirst});
-    QCOMPARE(Copy(grid), kFirst);
-    QCOMPARE(Copy(snapshot), Board{});
-    QCOMPARE(Copy(problem), kSecond);
+    QCOMPARE(CopyOf(grid), kFirst);
+    QCOMPARE(CopyOf(snapshot), Board{});
+    QCOMPARE(CopyOf(problem), kSecond);
     QTRY_VERIFY(!window->isVisible());
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "board_text.h"
 #include "search_stop.h"
 #include "solution_count.h"
 #include "solution_count_panel.h"
@@ -25,16 +26,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Board = SolutionCountPanel::Board;
-
-Board BoardFromText(const char* text)
-{
-    Board board{};
-    for (int i = 0; i < 81; ++i)
-        board[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-    return board;
-}
-
 const Board kEmpty{};
 // A minimal puzzle with one solution, and the same with its given at (0, 6)
 // changed from 2 to 9: no rule broken, no filling left.

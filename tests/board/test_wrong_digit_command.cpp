@@ -12,22 +12,13 @@
 #include "modal_answer.h"
 #include "search_progress_dialog.h"
 #include "search_runner.h"
+#include "board_text.h"
 #include "search_stop.h"
 #include "wrong_digit_command.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Board = std::array<std::int32_t, 81>;
-
-Board BoardFromText(const char* text)
-{
-    Board board{};
-    for (int i = 0; i < 81; ++i)
-        board[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-    return board;
-}
-
 // (0, 0) and (4, 4) are each shut out of every digit by their box and a 9 in
 // their row; the first pair whose emptying opens both is (0, 3) and (3, 3).
 const Board kTwoBlockedCells = BoardFromText(
