@@ -27,7 +27,7 @@ constexpr Rating kFishRatings[5] = {0, 0, 32, 38, 52};
 
 std::optional<Step> FindFish(const CandidateGrid& grid, int size)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     int placed[10] = {};
     for (int cell = 0; cell < 81; ++cell)
         ++placed[grid.Value(cell)];

@@ -35,7 +35,7 @@ constexpr Rating kHiddenRatings[5] = {0, 0, 34, 40, 54};
 
 std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
     for (int first : kBoxesColumnsRows)
         for (int unit = first; unit < first + 9; ++unit) {
@@ -90,7 +90,7 @@ std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool dire
 {
     if (direct && size > 3)
         return std::nullopt;  // the direct forms stop at the triple
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
     for (int first : kBoxesColumnsRows)
         for (int unit = first; unit < first + 9; ++unit) {
