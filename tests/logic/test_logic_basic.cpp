@@ -433,6 +433,50 @@ TEST(ReferenceRatingTest, TheReferenceHoldsPuzzlesUpTo44)
     EXPECT_GE(ReadReference().size(), 70u);
 }
 
+// ED is the first step's rating, EP the hardest up to and including the
+// first step that places a digit, ER the hardest of all. The reference
+// puzzles all start with a placement; these start with eliminations.
+struct FiguresCase {
+    const char* name;
+    std::string puzzle;
+    std::string figures;
+};
+
+void PrintTo(const FiguresCase& c, std::ostream* os) { *os << c.name; }
+
+class RateFiguresTest : public testing::TestWithParam<FiguresCase> {};
+
+TEST_P(RateFiguresTest, FirstStepHardestUntilAPlacementAndHardest)
+{
+    const PuzzleRating rating = Rate(CellsOf(GetParam().puzzle));
+    ASSERT_EQ(rating.verdict, Verdict::Rated);
+    ASSERT_FALSE(rating.steps.empty());
+    EXPECT_TRUE(rating.steps[0].placements.empty());
+    Rating er = 0, ep = 0;
+    bool placed = false;
+    for (const Step& step : rating.steps) {
+        er = std::max(er, step.rating);
+        if (!placed)
+            ep = std::max(ep, step.rating);
+        placed = placed || !step.placements.empty();
+    }
+    EXPECT_EQ(rating.er, er);
+    EXPECT_EQ(rating.ep, ep);
+    EXPECT_EQ(rating.ed, rating.steps[0].rating);
+    EXPECT_EQ(Figure(rating.er) + "/" + Figure(rating.ep) + "/" + Figure(rating.ed), GetParam().figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EliminationsFirst, RateFiguresTest,
+    testing::Values(
+        // Five pointings, a claiming, and only then a placement.
+        FiguresCase{"ClaimingBeforeThePlacement",
+                    "..3......4.6.......8.231..62...9..715.......8....4...3....7...........9...1.68..7", "2.8/2.8/2.6"},
+        // Five pointings, then a direct hidden triple places a digit.
+        FiguresCase{"PointingsThenAPlacement",
+                    "...3..16..27.........9......48.2.......6..9......8........74.2.3.....5..1........", "2.6/2.6/2.6"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct VerdictCase {
     const char* name;
     std::string puzzle;
