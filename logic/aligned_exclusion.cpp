@@ -66,6 +66,18 @@ const std::array<std::array<int, 20>, 81>& HouseOrder()
     return order;
 }
 
+// At most three base cells, as pointers into the list of base cells.
+struct BaseCells {
+    std::array<const struct Base*, 3> at{};
+    int count = 0;
+};
+
+struct Base {
+    int cell;
+    std::vector<int> excluders;  // in the rater's order
+    CellSet excluderSet;
+};
+
 class ExclusionFinder {
 public:
     ExclusionFinder(const CandidateGrid& grid, int degree) : degree_(degree)
@@ -94,7 +106,7 @@ public:
         }
     }
 
-    std::optional<Step> Run()
+    std::optional<Step> Run() const
     {
         const int n = int(bases_.size());
         if (n < degree_)
@@ -103,71 +115,76 @@ public:
             for (int i = 0; i < j; ++i) {
                 const Base& first = bases_[i];
                 const Base& second = bases_[j];
+                // A third base cell can only narrow the common excluders.
+                const CellSet common = first.excluderSet & second.excluderSet;
+                if (common.count() < 2)
+                    continue;
                 if (degree_ == 2) {
-                    if (auto step = Try({&first, &second}))
+                    if (auto step = Try({{&first, &second}, 2}, common))
                         return step;
                     continue;
                 }
-                for (const Base* third : ThirdCells(first, second))
-                    if (auto step = Try({&first, &second, third}))
-                        return step;
+                if (auto step = TryThirds(first, second, common))
+                    return step;
             }
         }
         return std::nullopt;
     }
 
 private:
-    struct Base {
-        int cell;
-        std::vector<int> excluders;  // in the rater's order
-        CellSet excluderSet;
-    };
-
-    // The base cells among the excluders of `first` and then of `second`,
-    // those two left out.
-    std::vector<const Base*> ThirdCells(const Base& first, const Base& second) const
+    // Each base cell among the excluders of `first` and then of `second`
+    // (those two left out), as the third.
+    std::optional<Step> TryThirds(const Base& first, const Base& second, const CellSet& common) const
     {
-        std::vector<const Base*> thirds;
         CellSet taken;
         taken.set(first.cell);
         taken.set(second.cell);
         for (const Base* from : {&first, &second})
-            for (int cell : from->excluders)
-                if (baseIndex_[cell] >= 0 && !taken.test(cell)) {
-                    taken.set(cell);
-                    thirds.push_back(&bases_[baseIndex_[cell]]);
-                }
-        return thirds;
+            for (int cell : from->excluders) {
+                if (baseIndex_[cell] < 0 || taken.test(cell))
+                    continue;
+                taken.set(cell);
+                const Base& third = bases_[baseIndex_[cell]];
+                const CellSet all = common & third.excluderSet;
+                if (all.count() < 2)
+                    continue;
+                if (auto step = Try({{&first, &second, &third}, 3}, all))
+                    return step;
+            }
+        return std::nullopt;
     }
 
     // One way of filling the base cells: digit `digits[k]` in base cell k.
     // Returns the excluder it empties (-1 for two peers with one digit, -2
     // when the way is possible).
-    int RuleOut(const std::vector<const Base*>& cells, const std::array<int, 3>& digits,
-                const std::vector<int>& excluders) const
+    int RuleOut(const BaseCells& cells, const std::array<int, 3>& digits, const std::array<int, 20>& excluders,
+                int excluderCount) const
     {
-        for (int a = 0; a < degree_; ++a)
-            for (int b = a + 1; b < degree_; ++b)
-                if (digits[a] == digits[b] && board_geometry::ArePeers(cells[a]->cell, cells[b]->cell))
+        for (int a = 0; a < cells.count; ++a)
+            for (int b = a + 1; b < cells.count; ++b)
+                if (digits[a] == digits[b] && board_geometry::ArePeers(cells.at[a]->cell, cells.at[b]->cell))
                     return -1;
         DigitMask used = 0;
-        for (int k = 0; k < degree_; ++k)
+        for (int k = 0; k < cells.count; ++k)
             used |= DigitBit(digits[k]);
-        for (int cell : excluders)
-            if (!(candidates_[cell] & ~used))
-                return cell;
+        for (int e = 0; e < excluderCount; ++e)
+            if (!(candidates_[excluders[e]] & ~used))
+                return excluders[e];
         return -2;
     }
 
-    // Calls visit(digits) for every way of filling the base cells, until it
-    // returns false.
+    // Calls visit(digits) for every way of filling the base cells (base
+    // cell `fixed`, if any, holding `fixedDigit`), until it returns false.
     template <class Visit>
-    void EachWay(const std::vector<const Base*>& cells, Visit&& visit) const
+    void EachWay(const BaseCells& cells, int fixed, int fixedDigit, Visit&& visit) const
     {
+        auto choices = [&](int k) {
+            return k == fixed ? DigitBit(fixedDigit) : candidates_[cells.at[k]->cell];
+        };
         std::array<int, 3> digits{};
         std::array<DigitMask, 3> rest{};
         int k = 0;
-        rest[0] = candidates_[cells[0]->cell];
+        rest[0] = choices(0);
         while (k >= 0) {
             if (!rest[k]) {
                 --k;
@@ -175,9 +192,9 @@ private:
             }
             digits[k] = std::countr_zero(rest[k]) + 1;
             rest[k] &= DigitMask(rest[k] - 1);
-            if (k + 1 < degree_) {
+            if (k + 1 < cells.count) {
                 ++k;
-                rest[k] = candidates_[cells[k]->cell];
+                rest[k] = choices(k);
                 continue;
             }
             if (!visit(digits))
@@ -185,31 +202,46 @@ private:
         }
     }
 
-    std::optional<Step> Try(const std::vector<const Base*>& cells) const
+    std::optional<Step> Try(const BaseCells& cells, const CellSet& common) const
     {
-        CellSet common = cells[0]->excluderSet;
-        for (int k = 1; k < degree_; ++k)
-            common &= cells[k]->excluderSet;
-        if (common.count() < 2)
-            return std::nullopt;
-        std::vector<int> excluders;
-        for (int cell : cells[0]->excluders)
-            if (common.test(cell))
-                excluders.push_back(cell);
-
-        std::array<DigitMask, 3> possible{};
-        bool anyRemoved = true;
-        EachWay(cells, [&](const std::array<int, 3>& digits) {
-            if (RuleOut(cells, digits, excluders) != -2)
-                return true;
-            anyRemoved = false;
-            for (int k = 0; k < degree_; ++k) {
-                possible[k] |= DigitBit(digits[k]);
-                if (possible[k] != candidates_[cells[k]->cell])
-                    anyRemoved = true;
+        std::array<int, 20> excluders{};
+        int excluderCount = 0;
+        DigitMask excluderDigits = 0;
+        for (int cell : cells.at[0]->excluders)
+            if (common.test(cell)) {
+                excluders[excluderCount++] = cell;
+                excluderDigits |= candidates_[cell];
             }
-            return anyRemoved;  // every candidate possible: nothing to remove
-        });
+        // When every base cell has `count` or more candidates that no
+        // excluder holds, any candidate of one goes with such candidates,
+        // all different, in the others: a way no excluder rules out.
+        bool tight = false;
+        for (int k = 0; k < cells.count; ++k)
+            tight |= std::popcount(unsigned(candidates_[cells.at[k]->cell] & ~excluderDigits)) < cells.count;
+        if (!tight)
+            return std::nullopt;
+
+        // A candidate stays when some way holding it is possible; every
+        // way found possible keeps all its digits.
+        std::array<DigitMask, 3> possible{};
+        bool anyRemoved = false;
+        for (int k = 0; k < cells.count; ++k) {
+            const DigitMask all = candidates_[cells.at[k]->cell];
+            for (int d = 1; d <= 9; ++d) {
+                if (!(all & DigitBit(d)) || (possible[k] & DigitBit(d)))
+                    continue;
+                bool kept = false;
+                EachWay(cells, k, d, [&](const std::array<int, 3>& digits) {
+                    if (RuleOut(cells, digits, excluders, excluderCount) != -2)
+                        return true;
+                    for (int j = 0; j < cells.count; ++j)
+                        possible[j] |= DigitBit(digits[j]);
+                    kept = true;
+                    return false;
+                });
+                anyRemoved |= !kept;
+            }
+        }
         if (!anyRemoved)
             return std::nullopt;
 
@@ -217,8 +249,8 @@ private:
         step.technique = degree_ == 2 ? Technique::AlignedPairExclusion : Technique::AlignedTripleExclusion;
         step.rating = degree_ == 2 ? 62 : 75;
         step.size = degree_;
-        for (int k = 0; k < degree_; ++k) {
-            const int cell = cells[k]->cell;
+        for (int k = 0; k < cells.count; ++k) {
+            const int cell = cells.at[k]->cell;
             step.cells.push_back(cell);
             for (int d = 1; d <= 9; ++d)
                 if ((candidates_[cell] & DigitBit(d)) && !(possible[k] & DigitBit(d))) {
@@ -229,11 +261,11 @@ private:
         if (step.eliminations.empty())
             return std::nullopt;
         // The excluders that rule out the ways holding a removed candidate.
-        EachWay(cells, [&](const std::array<int, 3>& digits) {
+        EachWay(cells, -1, 0, [&](const std::array<int, 3>& digits) {
             bool holdsRemoved = false;
-            for (int k = 0; k < degree_; ++k)
+            for (int k = 0; k < cells.count; ++k)
                 holdsRemoved |= !(possible[k] & DigitBit(digits[k]));
-            const int by = holdsRemoved ? RuleOut(cells, digits, excluders) : -2;
+            const int by = holdsRemoved ? RuleOut(cells, digits, excluders, excluderCount) : -2;
             if (by >= 0 && std::find(step.cells.begin(), step.cells.end(), by) == step.cells.end())
                 step.cells.push_back(by);
             return true;

@@ -262,9 +262,22 @@ private:
     void NakedSets(const std::vector<int>& loop, int c1, int c2, DigitMask extra, int unit,
                    int index1, int index2, int degree)
     {
-        for (unsigned places = 0; places < 512; ++places) {
-            if (std::popcount(places) != degree || !(places >> index1 & 1) || (places >> index2 & 1))
+        // Only cells with two to `degree` candidates, that add no more than
+        // `degree` digits to the extra ones, can stand in such a set.
+        unsigned fitting = 0;
+        for (int k = 0; k < 9; ++k) {
+            const DigitMask digits = candidates_[kUnits[unit][k]];
+            if (k != index1 && k != index2 && std::popcount(digits) >= 2 &&
+                std::popcount(unsigned(digits | extra)) <= degree)
+                fitting |= 1u << k;
+        }
+        if (std::popcount(fitting) < degree - 1)
+            return;
+        // The sets in the rater's order: masks of places in increasing order.
+        for (unsigned others = 0; others < 512; ++others) {
+            if ((others & ~fitting) || std::popcount(others) != degree - 1)
                 continue;
+            const unsigned places = others | 1u << index1;
             DigitMask spread = DigitMask(extra & candidates_[c1] & candidates_[c2]);
             DigitMask all = extra;
             bool eachTwoOrMore = true;
