@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -39,7 +38,39 @@ int UnitOfKind(int kind, int cell)
     return kind == 0 ? BoxUnit(cell) : kind == 1 ? RowUnit(cell) : ColumnUnit(cell);
 }
 
-using CellSet = std::bitset<81>;
+// A set of cells in two words, cells 0..63 and 64..80.
+struct CellSet {
+    std::uint64_t low = 0, high = 0;
+
+    void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
+    bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
+    CellSet operator&(const CellSet& other) const { return {low & other.low, high & other.high}; }
+    bool TwoOrMore() const { return std::popcount(low) + std::popcount(high) >= 2; }
+    // Calls visit(cell) for each cell, in increasing order.
+    template <class Visit>
+    void Each(Visit&& visit) const
+    {
+        for (std::uint64_t bits = low; bits; bits &= bits - 1)
+            visit(std::countr_zero(bits));
+        for (std::uint64_t bits = high; bits; bits &= bits - 1)
+            visit(64 + std::countr_zero(bits));
+    }
+};
+
+std::array<CellSet, 81> MakePeerSets()
+{
+    std::array<CellSet, 81> sets{};
+    for (int cell = 0; cell < 81; ++cell)
+        for (int other : board_geometry::kPeers[cell])
+            sets[cell].Add(other);
+    return sets;
+}
+
+bool ArePeers(int a, int b)
+{
+    static const auto peers = MakePeerSets();
+    return peers[a].Has(b);
+}
 
 // The cells sharing a unit with each cell, in the rater's order: its box,
 // then its row, then its column, each cell once.
@@ -48,12 +79,12 @@ std::array<std::array<int, 20>, 81> MakeHouseOrder()
     std::array<std::array<int, 20>, 81> order{};
     for (int cell = 0; cell < 81; ++cell) {
         CellSet seen;
-        seen.set(cell);
+        seen.Add(cell);
         int n = 0;
         for (int kind = 0; kind < kKindCount; ++kind)
             for (int other : kUnits[UnitOfKind(kind, cell)])
-                if (!seen.test(other)) {
-                    seen.set(other);
+                if (!seen.Has(other)) {
+                    seen.Add(other);
                     order[cell][n++] = other;
                 }
     }
@@ -96,7 +127,7 @@ public:
                     singleNearby = true;
                 else if (count >= 2 && count <= degree_) {
                     base.excluders.push_back(other);
-                    base.excluderSet.set(other);
+                    base.excluderSet.Add(other);
                 }
             }
             if (!singleNearby && !base.excluders.empty()) {
@@ -117,14 +148,14 @@ public:
                 const Base& second = bases_[j];
                 // A third base cell can only narrow the common excluders.
                 const CellSet common = first.excluderSet & second.excluderSet;
-                if (common.count() < 2)
+                if (!common.TwoOrMore())
                     continue;
                 if (degree_ == 2) {
                     if (auto step = Try({{&first, &second}, 2}, common))
                         return step;
                     continue;
                 }
-                if (auto step = TryThirds(first, second, common))
+                if (auto step = TryThirds(i, j, common))
                     return step;
             }
         }
@@ -132,21 +163,31 @@ public:
     }
 
 private:
-    // Each base cell among the excluders of `first` and then of `second`
-    // (those two left out), as the third.
-    std::optional<Step> TryThirds(const Base& first, const Base& second, const CellSet& common) const
+    // Each base cell among the excluders of base cells i and then j (those
+    // two left out), as the third. The same three cells come up again under
+    // another pair; each is tried once, under the first pair that brings it.
+    std::optional<Step> TryThirds(int i, int j, const CellSet& common) const
     {
+        const Base& first = bases_[i];
+        const Base& second = bases_[j];
         CellSet taken;
-        taken.set(first.cell);
-        taken.set(second.cell);
+        taken.Add(first.cell);
+        taken.Add(second.cell);
         for (const Base* from : {&first, &second})
             for (int cell : from->excluders) {
-                if (baseIndex_[cell] < 0 || taken.test(cell))
+                const int t = baseIndex_[cell];
+                if (t < 0 || taken.Has(cell))
                     continue;
-                taken.set(cell);
-                const Base& third = bases_[baseIndex_[cell]];
+                taken.Add(cell);
+                const Base& third = bases_[t];
                 const CellSet all = common & third.excluderSet;
-                if (all.count() < 2)
+                if (!all.TwoOrMore())
+                    continue;
+                const bool triedWithFirst =
+                    t < j && (first.excluderSet.Has(second.cell) || third.excluderSet.Has(second.cell));
+                const bool triedWithSecond =
+                    t < i && (second.excluderSet.Has(first.cell) || third.excluderSet.Has(first.cell));
+                if (triedWithFirst || triedWithSecond)
                     continue;
                 if (auto step = Try({{&first, &second, &third}, 3}, all))
                     return step;
@@ -162,7 +203,7 @@ private:
     {
         for (int a = 0; a < cells.count; ++a)
             for (int b = a + 1; b < cells.count; ++b)
-                if (digits[a] == digits[b] && board_geometry::ArePeers(cells.at[a]->cell, cells.at[b]->cell))
+                if (digits[a] == digits[b] && ArePeers(cells.at[a]->cell, cells.at[b]->cell))
                     return -1;
         DigitMask used = 0;
         for (int k = 0; k < cells.count; ++k)
@@ -202,16 +243,78 @@ private:
         }
     }
 
+    // The base cells with what rules ways out: the excluders' candidates and
+    // which base cells see each other.
+    struct Ways {
+        const BaseCells& cells;
+        std::array<DigitMask, 20> excluders;
+        std::array<std::array<bool, 3>, 3> peers;
+        int excluderCount;
+    };
+
+    // Looks for a possible way holding `digit` in base cell k; puts it in
+    // `way`. With `digit` in k, an excluder holding it is emptied when the
+    // other base cells take its other digit (one left) or its other two; one
+    // without it, when they take both its digits.
+    bool PossibleWay(const Ways& ways, int k, int digit, std::array<int, 3>& way) const
+    {
+        const DigitMask own = DigitBit(digit);
+        DigitMask barred = 0;                // digits no other base cell may take
+        std::array<DigitMask, 20> pairs;     // two digits the others may not both take
+        int pairCount = 0;
+        for (int e = 0; e < ways.excluderCount; ++e) {
+            const DigitMask rest = DigitMask(ways.excluders[e] & ~own);
+            const int left = std::popcount(unsigned(rest));
+            if (left == 1 && rest != ways.excluders[e])
+                barred |= rest;
+            else if (left == 2)
+                pairs[pairCount++] = rest;
+        }
+        const BaseCells& cells = ways.cells;
+        int others[2], n = 0;
+        for (int j = 0; j < cells.count; ++j)
+            if (j != k)
+                others[n++] = j;
+        auto open = [&](int j) {
+            DigitMask digits = DigitMask(candidates_[cells.at[j]->cell] & ~barred);
+            if (ways.peers[k][j])
+                digits &= DigitMask(~own);
+            return digits;
+        };
+        way[k] = digit;
+        const DigitMask first = open(others[0]);
+        if (n == 1) {
+            if (!first)
+                return false;
+            way[others[0]] = std::countr_zero(unsigned(first)) + 1;
+            return true;
+        }
+        const DigitMask second = open(others[1]);
+        for (DigitMask rest = first; rest; rest &= DigitMask(rest - 1)) {
+            const int q = std::countr_zero(unsigned(rest)) + 1;
+            DigitMask with = second;
+            for (int e = 0; e < pairCount; ++e)
+                if (pairs[e] & DigitBit(q))
+                    with &= DigitMask(~(pairs[e] & ~DigitBit(q)));
+            if (ways.peers[others[0]][others[1]])
+                with &= DigitMask(~DigitBit(q));
+            if (with) {
+                way[others[0]] = q;
+                way[others[1]] = std::countr_zero(unsigned(with)) + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::optional<Step> Try(const BaseCells& cells, const CellSet& common) const
     {
-        std::array<int, 20> excluders{};
-        int excluderCount = 0;
+        Ways ways{cells, {}, {}, 0};
         DigitMask excluderDigits = 0;
-        for (int cell : cells.at[0]->excluders)
-            if (common.test(cell)) {
-                excluders[excluderCount++] = cell;
-                excluderDigits |= candidates_[cell];
-            }
+        common.Each([&](int cell) {
+            ways.excluders[ways.excluderCount++] = candidates_[cell];
+            excluderDigits |= candidates_[cell];
+        });
         // When every base cell has `count` or more candidates that no
         // excluder holds, any candidate of one goes with such candidates,
         // all different, in the others: a way no excluder rules out.
@@ -223,23 +326,24 @@ private:
 
         // A candidate stays when some way holding it is possible; every
         // way found possible keeps all its digits.
+        for (int a = 0; a < cells.count; ++a)
+            for (int b = 0; b < cells.count; ++b)
+                ways.peers[a][b] = a != b && ArePeers(cells.at[a]->cell, cells.at[b]->cell);
         std::array<DigitMask, 3> possible{};
         bool anyRemoved = false;
         for (int k = 0; k < cells.count; ++k) {
             const DigitMask all = candidates_[cells.at[k]->cell];
-            for (int d = 1; d <= 9; ++d) {
-                if (!(all & DigitBit(d)) || (possible[k] & DigitBit(d)))
+            for (DigitMask open = all; open; open &= DigitMask(open - 1)) {
+                const int d = std::countr_zero(unsigned(open)) + 1;
+                if (possible[k] & DigitBit(d))
                     continue;
-                bool kept = false;
-                EachWay(cells, k, d, [&](const std::array<int, 3>& digits) {
-                    if (RuleOut(cells, digits, excluders, excluderCount) != -2)
-                        return true;
+                std::array<int, 3> way{};
+                if (PossibleWay(ways, k, d, way)) {
                     for (int j = 0; j < cells.count; ++j)
-                        possible[j] |= DigitBit(digits[j]);
-                    kept = true;
-                    return false;
-                });
-                anyRemoved |= !kept;
+                        possible[j] |= DigitBit(way[j]);
+                } else {
+                    anyRemoved = true;
+                }
             }
         }
         if (!anyRemoved)
@@ -260,7 +364,13 @@ private:
         }
         if (step.eliminations.empty())
             return std::nullopt;
-        // The excluders that rule out the ways holding a removed candidate.
+        // The excluders that rule out the ways holding a removed candidate,
+        // the first in the rater's order for each way.
+        std::array<int, 20> excluders{};
+        int excluderCount = 0;
+        for (int cell : cells.at[0]->excluders)
+            if (common.Has(cell))
+                excluders[excluderCount++] = cell;
         EachWay(cells, -1, 0, [&](const std::array<int, 3>& digits) {
             bool holdsRemoved = false;
             for (int k = 0; k < cells.count; ++k)
