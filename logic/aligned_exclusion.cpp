@@ -271,7 +271,7 @@ private:
                 pairs[pairCount++] = rest;
         }
         const BaseCells& cells = ways.cells;
-        int others[2], n = 0;
+        int others[2] = {0, 0}, n = 0;
         for (int j = 0; j < cells.count; ++j)
             if (j != k)
                 others[n++] = j;
@@ -315,24 +315,33 @@ private:
             ways.excluders[ways.excluderCount++] = candidates_[cell];
             excluderDigits |= candidates_[cell];
         });
-        // When every base cell has `count` or more candidates that no
-        // excluder holds, any candidate of one goes with such candidates,
-        // all different, in the others: a way no excluder rules out.
-        bool tight = false;
-        for (int k = 0; k < cells.count; ++k)
-            tight |= std::popcount(unsigned(candidates_[cells.at[k]->cell] & ~excluderDigits)) < cells.count;
-        if (!tight)
-            return std::nullopt;
-
-        // A candidate stays when some way holding it is possible; every
-        // way found possible keeps all its digits.
         for (int a = 0; a < cells.count; ++a)
             for (int b = 0; b < cells.count; ++b)
                 ways.peers[a][b] = a != b && ArePeers(cells.at[a]->cell, cells.at[b]->cell);
+        // Candidates no excluder holds are free: with free candidates, all
+        // different, in the other base cells, any candidate of a base cell
+        // is in a way no excluder rules out.
+        std::array<int, 3> free{};
+        for (int k = 0; k < cells.count; ++k)
+            free[k] = std::popcount(unsigned(candidates_[cells.at[k]->cell] & ~excluderDigits));
+        auto keepsAll = [&](int k) {
+            if (cells.count == 2)
+                return free[1 - k] >= 2;
+            const int j = k == 0 ? 1 : 0, l = k == 2 ? 1 : 2;
+            return (free[j] >= 2 && free[l] >= 3) || (free[j] >= 3 && free[l] >= 2) ||
+                   (!ways.peers[j][l] && free[j] >= 2 && free[l] >= 2);
+        };
+
+        // A candidate stays when some way holding it is possible; every
+        // way found possible keeps all its digits.
         std::array<DigitMask, 3> possible{};
         bool anyRemoved = false;
         for (int k = 0; k < cells.count; ++k) {
             const DigitMask all = candidates_[cells.at[k]->cell];
+            if (keepsAll(k)) {
+                possible[k] = all;
+                continue;
+            }
             for (DigitMask open = all; open; open &= DigitMask(open - 1)) {
                 const int d = std::countr_zero(unsigned(open)) + 1;
                 if (possible[k] & DigitBit(d))
