@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -97,16 +98,17 @@ const std::array<std::array<int, 20>, 81>& HouseOrder()
     return order;
 }
 
-// At most three base cells, as pointers into the list of base cells.
-struct BaseCells {
-    std::array<const struct Base*, 3> at{};
-    int count = 0;
-};
-
+// A cell that may take part in an exclusion, with its excluders.
 struct Base {
     int cell;
     std::vector<int> excluders;  // in the rater's order
     CellSet excluderSet;
+};
+
+// Two or three base cells.
+struct BaseCells {
+    std::array<const Base*, 3> at{};
+    int count = 0;
 };
 
 class ExclusionFinder {
