@@ -41,6 +41,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,12 @@ public:
             pair_ = candidates_[cell];
             v1_ = std::countr_zero(pair_) + 1;
             v2_ = std::countr_zero(unsigned(pair_ & (pair_ - 1))) + 1;
+            for (int unit = 0; unit < kUnitCount; ++unit) {
+                exactPair_[unit] = 0;
+                for (int k = 0; k < 9; ++k)
+                    if (candidates_[kUnits[unit][k]] == pair_ || kUnits[unit][k] == cell)
+                        exactPair_[unit] |= std::uint16_t(1u << k);
+            }
             inPath_.fill(false);
             path_.clear();
             Walk(cell, 2, 0, -1);
@@ -119,10 +126,16 @@ private:
     {
         path_.push_back(cell);
         inPath_[cell] = true;
+        // Once no more cells with extra digits may come, only cells with
+        // just the two digits (and the start, to close) can follow.
+        const bool onlyPairs = extraAllowed <= 0 && std::popcount(extraDigits) >= 2;
         for (int kind = 0; kind < kKindCount && !Unbeatable(); ++kind) {
             if (kind == lastKind)
                 continue;
-            for (int next : kUnits[UnitOfKind(kind, cell)]) {
+            const int unit = UnitOfKind(kind, cell);
+            const unsigned places = onlyPairs ? exactPair_[unit] : 0x1FFu;
+            for (unsigned left = places; left; left &= left - 1) {
+                const int next = kUnits[unit][std::countr_zero(left)];
                 if (Unbeatable())
                     break;
                 if (next == path_.front() && path_.size() >= 4) {
@@ -402,6 +415,9 @@ private:
     std::array<DigitMask, 81> candidates_{};
     DigitMask pair_ = 0;
     int v1_ = 0, v2_ = 0;
+    // Per unit, the places of the cells holding exactly the two digits, and
+    // of the start cell.
+    std::array<std::uint16_t, kUnitCount> exactPair_{};
     std::vector<int> path_;
     std::array<bool, 81> inPath_{};
     std::optional<Found> best_;
