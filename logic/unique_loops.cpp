@@ -35,8 +35,8 @@
 // unless all extra digits are one and the same). All steps are gathered and
 // the easiest (then the lowest type, then the first found) is returned; its
 // rating is 4.5, plus 0.1 for a loop of 6, 0.2 for 8, 0.5 for 10 or more,
-// plus for type 3 0.1 per extra cell of a naked set beyond the pair, counted
-// the rater's way. No Qt, no UI.
+// plus for type 3 (n - 1) x 0.1 for a naked set of n digits and (n - 2) x
+// 0.1 for a hidden set of n digits, as the rater counts them. No Qt, no UI.
 #include <algorithm>
 #include <array>
 #include <bit>
