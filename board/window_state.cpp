@@ -1,6 +1,7 @@
 // The window's state for the board's rules, and showing what a rule made of
 // it: each command reads the cells afresh, since the line edits' own editing
 // (Delete, the cells' editing menu) changes their texts without a command.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -62,8 +63,10 @@ void TForm1::Show(const rules::BoardWindowState& state)
             continue;
         cell->setReadOnly(kind == rules::CellKind::Given);
         cell->setProperty(kReleasedProperty, kind == rules::CellKind::Released);
-        if (kind != rules::CellKind::Plain)
-            SetCellColour(cell, kind == rules::CellKind::Given ? kGivenColour : kReleasedColour);
+        // Back to plain only through an undo: the system's colour again.
+        SetCellColour(cell, kind == rules::CellKind::Given      ? kGivenColour
+                            : kind == rules::CellKind::Released ? kReleasedColour
+                                                                : QApplication::palette(cell).color(QPalette::Base));
         DescribeCell(cell);
     }
 
