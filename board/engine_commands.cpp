@@ -99,10 +99,14 @@ void TForm1::FindWrongMenuClick()
 {
     std::array<std::int32_t, 81> board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
-    const WrongDigitFinder find = [this](const std::array<std::int32_t, 81>& cells) {
+    const rules::BoardWindowState shown = CurrentState();
+    std::array<bool, 81> givens{};
+    for (int cell = 0; cell < rules::kCells; ++cell)
+        givens[cell] = rules::IsGiven(shown, cell);
+    const WrongDigitFinder find = [this, givens](const std::array<std::int32_t, 81>& cells) {
         if (searchSeam)
             searchSeam();
-        return FindWrongDigits(cells);
+        return FindWrongDigitsEntriesFirst(cells, givens);
     };
     const std::optional<WrongDigitResult> result =
         FindWrongDigitsInBackground(searchRunner, board, find);

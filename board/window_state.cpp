@@ -100,9 +100,8 @@ void TForm1::Play(rules::BoardSound sound)
 
 void TForm1::BoardChanged()
 {
-    // A solve shows its solutions on the way; the count waits for its end.
-    if (searchRunner.IsRunning())
-        return;
+    // Runs on the window's thread only: while a search runs, that is at the
+    // solve's prompts, when the board shown is a solution and the solver waits.
     std::array<std::int32_t, 81> board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
     // Commands that only move the focus or the status leave the count standing.
