@@ -233,7 +233,7 @@ void TestCellEdits::menuKeyOpensTheBoardsPopup()
 
     QCOMPARE(opened, QStringLiteral("PopupMenu2"));
     QCOMPARE(grid[30], value);
-    QVERIFY(Cell(30)->hasFocus());
+    QCOMPARE(window->focusWidget(), Cell(30));  // the window's focus stays in the cell
 }
 
 void TestCellEdits::rightClickOnACellStillOpensItsOwnMenu()
