@@ -55,7 +55,7 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void completionByTypingAndItsRemoval();
-    void keysTheCellKeepsLeaveGridAlone();
+    void keysTheCellKeepsEditWhatItShows();
     void onlyTheFocusedCellShowsASelection_data();
     void onlyTheFocusedCellShowsASelection();
     void autoSelectOnlyForKeyboardAndProgramFocus();
@@ -205,7 +205,7 @@ void TestEntry::typedKeys_data()
                            << " " << 0 << 11 << "7" << 1 << "" << 0;
     QTest::newRow("Escape") << "10:5 11:7" << 10 << int(Qt::Key_Escape) << none
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
-    QTest::newRow("Ctrl+V") << "10:5 11:7" << 10 << int(Qt::Key_V) << ctrl
+    QTest::newRow("Ctrl+X") << "10:5 11:7" << 10 << int(Qt::Key_X) << ctrl
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
     QTest::newRow("Ctrl+digit types nothing") << "10:3 11:7" << 10 << int(Qt::Key_5) << ctrl
                                               << "3" << 3 << 10 << "3" << 1 << kOldStatus << 0;
@@ -343,13 +343,15 @@ void TestEntry::completionByTypingAndItsRemoval()
     QCOMPARE(Count(Sound::DefaultBeep), 1);
 }
 
-void TestEntry::keysTheCellKeepsLeaveGridAlone()
+// Keys the cell handles itself (Delete, Home, End) edit its text, and the
+// board follows what the cell shows.
+void TestEntry::keysTheCellKeepsEditWhatItShows()
 {
     SetBoard("10:5 20:3");
     FocusCell(10);  // whole text selected
     QTest::keyClick(Focused(), Qt::Key_Delete);
     QCOMPARE(form->Cells()[10]->text(), QString());
-    QCOMPARE(grid[10], 5);
+    QCOMPARE(grid[10], 0);  // the board is what the cell shows
     QCOMPARE(FocusedIndex(), 10);
 
     FocusCell(20);
@@ -538,7 +540,7 @@ void TestEntry::rightClickOnACellOpensItsOwnMenu()
 void TestEntry::menusUseTheWindowsFont_data()
 {
     QTest::addColumn<QString>("menu");  // "cell": the cells' own menu
-    for (const char* menu : {"File1", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
+    for (const char* menu : {"File1", "EditMenu", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
         QTest::newRow(menu) << menu;
 }
 
@@ -565,8 +567,8 @@ void TestEntry::menusUseTheWindowsFont()
     QCOMPARE(shown.pixelSize(), form->font().pixelSize());
 }
 
-// Ctrl+Z, X, C, V and A typed in a cell blank it and move on, so the cells'
-// menu does not offer them as shortcuts.
+// Ctrl+X and A typed in a cell blank it and move on, and Ctrl+Z, C and V are
+// the board's undo, copy and paste, so the cells' menu offers no shortcuts.
 void TestEntry::cellMenuShowsNoShortcuts()
 {
     QStringList texts;
