@@ -1,5 +1,5 @@
 // Temporary: the families built beside this one (unique loops, the bivalue
-// universal grave, aligned exclusion, chains) find nothing until they land.
+// universal grave, aligned exclusion) find nothing until they land.
 #include "finders.h"
 
 namespace logic {
@@ -15,11 +15,6 @@ std::optional<Step> FindBivalueUniversalGrave(const CandidateGrid&)
 }
 
 std::optional<Step> FindAlignedExclusion(const CandidateGrid&, int)
-{
-    return std::nullopt;
-}
-
-std::optional<Step> FindChainStep(const CandidateGrid&, const ChainingKind&)
 {
     return std::nullopt;
 }
