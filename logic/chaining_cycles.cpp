@@ -48,29 +48,73 @@ public:
 
     bool Search()
     {
-        for (int mode = 0; mode < 3; ++mode) {
-            yLinks_ = mode != 0;
-            xLinks_ = mode != 1;
-            for (int cell = 0; cell < 81; ++cell) {
-                const int count = std::popcount(grid_[cell]);
-                if (count < 2 || (count > 2 && !xLinks_))
-                    continue;
-                if (SearchStopRequested())
-                    return false;
-                for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
-                    const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
-                    Cycles(NodeOf(candidate, true));
-                    if (xLinks_) {
-                        ForcingChains(NodeOf(candidate, true));
-                        ForcingChains(NodeOf(candidate, false));
-                    }
+        // X links only, then Y links only: each search stays within one
+        // digit or within the two-candidate cells, and is cheap.
+        for (int mode = 0; mode < 2; ++mode) {
+            exhausted_.Clear();
+            if (!Pass(mode, kNoCap))
+                return false;
+        }
+        // Mixed links reach the whole grid. The searches are deepened step by
+        // step, each pass allowing chains up to one more length increment: a
+        // pass that finds a chain has found the shortest, and the easiest
+        // step over all passes is the one a single unbounded pass finds.
+        exhausted_.Clear();
+        for (int cap = 6;; cap = NextCap(cap)) {
+            if (best_.OutOfReach(7.0, 2))
+                return true;
+            if (!Pass(2, cap))
+                return false;
+            if (best_.Found() && best_.OutOfReach(7.0, cap + 1))
+                return true;
+            if (!deeper_)
+                return true;  // every search ran to its end
+        }
+    }
+
+private:
+    static constexpr int kNoCap = 1 << 20;
+    static int NextCap(int cap)
+    {
+        // The lengths at which the increment grows: 4, 6, 8, 12, 16, 24, ...
+        // nodes beyond the first two.
+        int ceiling = 4;
+        bool odd = false;
+        while (ceiling + 2 <= cap) {
+            ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
+            odd = !odd;
+        }
+        return ceiling + 2;
+    }
+
+    bool Pass(int mode, int cap)
+    {
+        yLinks_ = mode != 0;
+        xLinks_ = mode != 1;
+        cap_ = cap;
+        deeper_ = false;
+        for (int cell = 0; cell < 81; ++cell) {
+            const int count = std::popcount(grid_[cell]);
+            if (count < 2 || (count > 2 && !xLinks_))
+                continue;
+            if (SearchStopRequested())
+                return false;
+            for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
+                const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+                const int on = NodeOf(candidate, true), off = NodeOf(candidate, false);
+                if (!exhausted_.Test(3 * candidate))
+                    Cycles(on) ? exhausted_.Set(3 * candidate) : void();
+                if (xLinks_) {
+                    if (!exhausted_.Test(3 * candidate + 1))
+                        ForcingChains(on) ? exhausted_.Set(3 * candidate + 1) : void();
+                    if (!exhausted_.Test(3 * candidate + 2))
+                        ForcingChains(off) ? exhausted_.Set(3 * candidate + 2) : void();
                 }
             }
         }
         return true;
     }
 
-private:
     double CycleBase() const { return xLinks_ && yLinks_ ? 7.0 : 6.5; }
     double ChainBase() const { return xLinks_ && yLinks_ ? 7.0 : 6.6; }
     int Rank() const { return xLinks_ && yLinks_ ? kRankXY : yLinks_ ? kRankY : kRankX; }
@@ -150,32 +194,53 @@ private:
     }
 
     // Breadth first, layer by layer; a loop back to the start closes a cycle.
-    void Cycles(int start)
+    // The rater queues an off node again each time an on node implies it,
+    // and closes a cycle whenever such a node implies the start: here each
+    // off node is queued once (the later copies imply nothing new) and a
+    // cycle is closed where an on node implies one of the few off nodes that
+    // imply the start, unless that node lies on its own way back.
+    bool Cycles(int start)
     {
         Start(start);
         const double base = CycleBase();
+        int closing[4];
+        int closingCount = 0;
+        OffsOf(start, yLinks_, [&](int off) {
+            bool back = false;
+            OnsOf(off, yLinks_, xLinks_, [&](int on) { back |= on == start; });
+            if (back)
+                closing[closingCount++] = off;
+        });
         int length = 0;
         std::size_t onHead = 0, offHead = 0;
         while (onHead < pendingOn_.size() || offHead < pendingOff_.size()) {
             ++length;
+            // A cycle closed through this layer has `length + 1` distinct
+            // nodes; later ones more.
+            const int closeLength = length + 1;
+            if (closeLength >= 4 && best_.OutOfReach(base, closeLength))
+                return true;
+            if (closeLength > cap_) {
+                deeper_ = true;
+                return false;
+            }
             while (onHead < pendingOn_.size()) {
                 const int e = pendingOn_[onHead++];
                 OffsOf(entries_[e].node, yLinks_, [&](int off) {
-                    if (!IsAncestor(e, off)) {
-                        pendingOff_.push_back(Push(off, e));
+                    if (closeLength >= 4)
+                        for (int i = 0; i < closingCount; ++i)
+                            if (closing[i] == off && !IsAncestor(e, off))
+                                CycleFound(Push(off, e), closeLength);
+                    if (!seen_.Test(off)) {
                         seen_.Set(off);
+                        pendingOff_.push_back(Push(off, e));
                     }
                 });
             }
             ++length;
-            // A cycle closed now has `length` distinct nodes; later ones more.
-            if (length >= 4 && best_.OutOfReach(base, length))
-                return;
             while (offHead < pendingOff_.size()) {
                 const int e = pendingOff_[offHead++];
                 OnsOf(entries_[e].node, yLinks_, xLinks_, [&](int on) {
-                    if (length >= 4 && on == start)
-                        CycleFound(e, length);
                     if (!seen_.Test(on)) {
                         seen_.Set(on);
                         pendingOn_.push_back(Push(on, e));
@@ -183,6 +248,7 @@ private:
                 });
             }
         }
+        return true;
     }
 
     void CycleFound(int last, int complexity)
@@ -231,7 +297,7 @@ private:
     }
 
     // Layer by layer from the assumption; meeting its conjugate proves it false.
-    void ForcingChains(int start)
+    bool ForcingChains(int start)
     {
         Start(start);
         const double base = ChainBase();
@@ -241,7 +307,11 @@ private:
             while (onHead < pendingOn_.size()) {
                 const int e = pendingOn_[onHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
-                    return;
+                    return true;
+                if (entries_[e].depth + 2 > cap_) {
+                    deeper_ = true;
+                    return false;
+                }
                 OffsOf(entries_[e].node, yLinks_, [&](int off) {
                     if (off == target)
                         ChainFound(e, off);
@@ -254,7 +324,11 @@ private:
             while (offHead < pendingOff_.size()) {
                 const int e = pendingOff_[offHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
-                    return;
+                    return true;
+                if (entries_[e].depth + 2 > cap_) {
+                    deeper_ = true;
+                    return false;
+                }
                 OnsOf(entries_[e].node, yLinks_, true, [&](int on) {
                     if (on == target)
                         ChainFound(e, on);
@@ -265,6 +339,7 @@ private:
                 });
             }
         }
+        return true;
     }
 
     void ChainFound(int last, int targetNode)
@@ -318,6 +393,15 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;
+    int cap_ = kNoCap;
+    bool deeper_ = false;   // some search stopped at the cap
+    // Starts whose search ran to its end in an earlier pass (3 per candidate).
+    struct Bits {
+        std::array<std::uint64_t, 35> w{};
+        bool Test(int i) const { return w[i >> 6] >> (i & 63) & 1; }
+        void Set(int i) { w[i >> 6] |= std::uint64_t(1) << (i & 63); }
+        void Clear() { w.fill(0); }
+    } exhausted_;
 };
 
 }  // namespace
