@@ -24,6 +24,7 @@
 // reading order and their digits in order, then Y, then mixed; for each start,
 // its cycles before its chains.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "chaining.h"
@@ -48,71 +49,140 @@ public:
 
     bool Search()
     {
-        // X links only, then Y links only: each search stays within one
-        // digit or within the two-candidate cells, and is cheap.
-        for (int mode = 0; mode < 2; ++mode) {
-            exhausted_.Clear();
-            if (!Pass(mode, kNoCap))
-                return false;
-        }
-        // Mixed links reach the whole grid. The searches are deepened step by
-        // step, each pass allowing chains up to one more length increment: a
-        // pass that finds a chain has found the shortest, and the easiest
-        // step over all passes is the one a single unbounded pass finds.
-        exhausted_.Clear();
-        for (int cap = 6;; cap = NextCap(cap)) {
-            if (best_.OutOfReach(7.0, 2))
-                return true;
-            if (!Pass(2, cap))
-                return false;
-            if (best_.Found() && best_.OutOfReach(7.0, cap + 1))
-                return true;
-            if (!deeper_)
-                return true;  // every search ran to its end
-        }
-    }
-
-private:
-    static constexpr int kNoCap = 1 << 20;
-    static int NextCap(int cap)
-    {
-        // The lengths at which the increment grows: 4, 6, 8, 12, 16, 24, ...
-        // nodes beyond the first two.
-        int ceiling = 4;
-        bool odd = false;
-        while (ceiling + 2 <= cap) {
-            ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
-            odd = !odd;
-        }
-        return ceiling + 2;
-    }
-
-    bool Pass(int mode, int cap)
-    {
-        yLinks_ = mode != 0;
-        xLinks_ = mode != 1;
-        cap_ = cap;
-        deeper_ = false;
-        for (int cell = 0; cell < 81; ++cell) {
-            const int count = std::popcount(grid_[cell]);
-            if (count < 2 || (count > 2 && !xLinks_))
+        for (int mode = 0; mode < 3; ++mode) {
+            yLinks_ = mode != 0;
+            xLinks_ = mode != 1;
+            if (best_.OutOfReach(CycleBase(), 4) && best_.OutOfReach(ChainBase(), 2))
                 continue;
-            if (SearchStopRequested())
-                return false;
-            for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
-                const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
-                const int on = NodeOf(candidate, true), off = NodeOf(candidate, false);
-                if (!exhausted_.Test(3 * candidate))
-                    Cycles(on) ? exhausted_.Set(3 * candidate) : void();
-                if (xLinks_) {
-                    if (!exhausted_.Test(3 * candidate + 1))
-                        ForcingChains(on) ? exhausted_.Set(3 * candidate + 1) : void();
-                    if (!exhausted_.Test(3 * candidate + 2))
-                        ForcingChains(off) ? exhausted_.Set(3 * candidate + 2) : void();
-                }
+            BuildLinkTables();
+            for (int cell = 0; cell < 81; ++cell) {
+                const int count = std::popcount(grid_[cell]);
+                if (count < 2 || (count > 2 && !xLinks_))
+                    continue;
+                if (SearchStopRequested())
+                    return false;
+                for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1))
+                    FromCandidate(CandidateOf(cell, std::countr_zero(digits) + 1));
             }
         }
         return true;
+    }
+
+private:
+    // The shortest chains from a candidate, measured on the link tables; the
+    // exact search (which also gives the chain itself) runs only where its
+    // step could be the easiest.
+    void FromCandidate(int candidate)
+    {
+        const int on = NodeOf(candidate, true), off = NodeOf(candidate, false);
+        int forcing = 0, cycle = 0;
+        Measure(on, forcing, cycle);
+        if (cycle && !best_.OutOfReach(CycleBase(), cycle))
+            Cycles(on);
+        if (!xLinks_)
+            return;
+        if (forcing && best_.Beats(ChainBase() + LengthDifficulty(forcing), forcing, Rank()))
+            ForcingChains(on);
+        int unused = 0;
+        forcing = 0;
+        Measure(off, forcing, unused);
+        if (forcing && best_.Beats(ChainBase() + LengthDifficulty(forcing), forcing, Rank()))
+            ForcingChains(off);
+    }
+
+    // For each candidate: the off candidates it implies when on, and the on
+    // candidates it implies when off, under the current links.
+    void BuildLinkTables()
+    {
+        for (int cell = 0; cell < 81; ++cell)
+            for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
+                const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+                CandidateSet& offs = offsOfOn_[candidate];
+                offs.Clear();
+                OffsOf(NodeOf(candidate, true), yLinks_,
+                       [&](int node) { offs.Set(CandidateOfNode(node)); });
+                onsCount_[candidate] = 0;
+                OnsOf(NodeOf(candidate, false), yLinks_, true, [&](int node) {
+                    onsOfOff_[candidate][onsCount_[candidate]++] = std::int16_t(CandidateOfNode(node));
+                });
+                onsCountNoUnits_[candidate] = 0;
+                OnsOf(NodeOf(candidate, false), yLinks_, false, [&](int node) {
+                    onsOfOffNoUnits_[candidate][onsCountNoUnits_[candidate]++] =
+                        std::int16_t(CandidateOfNode(node));
+                });
+            }
+    }
+
+    // Breadth first on the tables, one layer of on and one of off nodes at a
+    // time. `forcing`: the number of nodes of the shortest chain from the
+    // start to its conjugate. `cycle` (from an on start): a lower bound of the
+    // shortest cycle's nodes, met where an on node two or more steps away
+    // implies an off node that implies the start.
+    void Measure(int start, int& forcing, int& cycle)
+    {
+        const int s = CandidateOfNode(start);
+        CandidateSet seenOn, seenOff, frontOn, frontOff, closing;
+        if (IsOn(start)) {
+            seenOn.Set(s);
+            frontOn.Set(s);
+            const auto& ons = xLinks_ ? onsOfOff_ : onsOfOffNoUnits_;
+            const auto& counts = xLinks_ ? onsCount_ : onsCountNoUnits_;
+            offsOfOn_[s].ForEach([&](int x) {
+                for (int i = 0; i < counts[x]; ++i)
+                    if (ons[x][i] == s)
+                        closing.Set(x);
+            });
+        } else {
+            seenOff.Set(s);
+            frontOff.Set(s);
+        }
+        const bool cycles = IsOn(start);
+        const bool chains = xLinks_;
+        bool wantCycle = cycles, wantChain = chains;
+        // Cycles use the unit links from off to on only with X links.
+        const auto& cycleOns = xLinks_ ? onsOfOff_ : onsOfOffNoUnits_;
+        const auto& cycleCounts = xLinks_ ? onsCount_ : onsCountNoUnits_;
+        for (int depth = 0; wantCycle || wantChain; depth += 2) {
+            if (wantChain && best_.OutOfReach(ChainBase(), depth + 2))
+                wantChain = false;
+            if (wantCycle && depth + 2 >= 4 && best_.OutOfReach(CycleBase(), depth + 2))
+                wantCycle = false;
+            if (!wantCycle && !wantChain)
+                break;
+            if (IsOn(start) || depth > 0) {
+                CandidateSet newOff;
+                frontOn.ForEach([&](int p) { newOff.Or(offsOfOn_[p]); });
+                if (wantChain && IsOn(start) && newOff.Test(s)) {
+                    forcing = depth + 2;
+                    wantChain = false;
+                }
+                if (wantCycle && depth >= 2 && newOff.Intersects(closing)) {
+                    cycle = depth + 2;
+                    wantCycle = false;
+                }
+                newOff.AndNot(seenOff);
+                seenOff.Or(newOff);
+                frontOff = newOff;
+            }
+            if (frontOff.Empty())
+                break;
+            CandidateSet newOn;
+            frontOff.ForEach([&](int x) {
+                for (int i = 0; i < cycleCounts[x]; ++i)
+                    newOn.Set(cycleOns[x][i]);
+            });
+            if (wantChain && !IsOn(start) && newOn.Test(s)) {
+                forcing = depth + 2;
+                wantChain = false;
+            }
+            newOn.AndNot(seenOn);
+            seenOn.Or(newOn);
+            frontOn = newOn;
+            if (frontOn.Empty())
+                break;
+        }
+        (void)cycles;
+        (void)chains;
     }
 
     double CycleBase() const { return xLinks_ && yLinks_ ? 7.0 : 6.5; }
@@ -220,10 +290,6 @@ private:
             const int closeLength = length + 1;
             if (closeLength >= 4 && best_.OutOfReach(base, closeLength))
                 return true;
-            if (closeLength > cap_) {
-                deeper_ = true;
-                return false;
-            }
             while (onHead < pendingOn_.size()) {
                 const int e = pendingOn_[onHead++];
                 OffsOf(entries_[e].node, yLinks_, [&](int off) {
@@ -308,10 +374,6 @@ private:
                 const int e = pendingOn_[onHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
                     return true;
-                if (entries_[e].depth + 2 > cap_) {
-                    deeper_ = true;
-                    return false;
-                }
                 OffsOf(entries_[e].node, yLinks_, [&](int off) {
                     if (off == target)
                         ChainFound(e, off);
@@ -325,10 +387,6 @@ private:
                 const int e = pendingOff_[offHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
                     return true;
-                if (entries_[e].depth + 2 > cap_) {
-                    deeper_ = true;
-                    return false;
-                }
                 OnsOf(entries_[e].node, yLinks_, true, [&](int on) {
                     if (on == target)
                         ChainFound(e, on);
@@ -393,23 +451,18 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;
-    int cap_ = kNoCap;
-    bool deeper_ = false;   // some search stopped at the cap
-    // Starts whose search ran to its end in an earlier pass (3 per candidate).
-    struct Bits {
-        std::array<std::uint64_t, 35> w{};
-        bool Test(int i) const { return w[i >> 6] >> (i & 63) & 1; }
-        void Set(int i) { w[i >> 6] |= std::uint64_t(1) << (i & 63); }
-        void Clear() { w.fill(0); }
-    } exhausted_;
+    std::array<CandidateSet, kCandidateCount> offsOfOn_;
+    std::array<std::array<std::int16_t, 4>, kCandidateCount> onsOfOff_, onsOfOffNoUnits_;
+    std::array<std::uint8_t, kCandidateCount> onsCount_{}, onsCountNoUnits_{};
 };
 
 }  // namespace
 
 bool FindUnaryChains(const CellMasks& grid, BestStep& best)
 {
-    UnaryChains chains(grid, best);
-    return chains.Search();
+    // The link tables are large for the stack.
+    auto chains = std::make_unique<UnaryChains>(grid, best);
+    return chains->Search();
 }
 
 }  // namespace logic::chaining

@@ -38,6 +38,37 @@ public:
     void Set(int i) { words_[i >> 6] |= std::uint64_t(1) << (i & 63); }
     void Reset(int i) { words_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
     void Clear() { words_.fill(0); }
+    void Or(const CandidateSet& other)
+    {
+        for (int w = 0; w < 12; ++w)
+            words_[w] |= other.words_[w];
+    }
+    void AndNot(const CandidateSet& other)
+    {
+        for (int w = 0; w < 12; ++w)
+            words_[w] &= ~other.words_[w];
+    }
+    bool Intersects(const CandidateSet& other) const
+    {
+        std::uint64_t any = 0;
+        for (int w = 0; w < 12; ++w)
+            any |= words_[w] & other.words_[w];
+        return any != 0;
+    }
+    bool Empty() const
+    {
+        std::uint64_t any = 0;
+        for (std::uint64_t word : words_)
+            any |= word;
+        return any == 0;
+    }
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        for (int w = 0; w < 12; ++w)
+            for (std::uint64_t bits = words_[w]; bits; bits &= bits - 1)
+                visit(w * 64 + std::countr_zero(bits));
+    }
 
 private:
     std::array<std::uint64_t, 12> words_{};

@@ -1,0 +1,292 @@
+// The chain finders: the length increment, each chain kind on a position
+// where it gives the puzzle's hardest step, the ratings of the reference
+// puzzles above 4.4 against the published rater's, and every step of hard
+// puzzles against their solution.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board_search.h"
+#include "chaining_nodes.h"
+#include "finders.h"
+#include "rate.h"
+#include "standard_board.h"
+
+namespace {
+
+using logic::CandidateGrid;
+using logic::ChainingKind;
+using logic::Technique;
+
+std::string DataPath(const std::string& name)
+{
+    return std::string(LOGIC_TEST_DATA_DIR) + "/" + name;
+}
+
+std::array<int, 81> CellsOf(const std::string& text)
+{
+    std::array<int, 81> cells{};
+    for (int i = 0; i < 81; ++i)
+        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
+    return cells;
+}
+
+std::array<int, 81> SolutionOf(const std::array<int, 81>& cells)
+{
+    std::array<std::int32_t, 81> given{};
+    for (int i = 0; i < 81; ++i)
+        given[i] = cells[i];
+    StandardBoard start, first;
+    EXPECT_TRUE(start.Init(given.data()));
+    EXPECT_EQ(CountSolutions(start, 2, &first), 1);
+    std::array<std::int32_t, 81> solved{};
+    first.Write(solved.data());
+    std::array<int, 81> solution{};
+    for (int i = 0; i < 81; ++i)
+        solution[i] = solved[i];
+    return solution;
+}
+
+// A step may strike only candidates the solution does not use and place only
+// the solution's digits.
+void ExpectSound(const logic::Step& step, const std::array<int, 81>& solution)
+{
+    for (const logic::Candidate& c : step.eliminations)
+        EXPECT_NE(solution[c.cell], c.digit) << "technique " << int(step.technique) << " struck cell "
+                                             << c.cell << " digit " << c.digit;
+    for (const logic::Candidate& c : step.placements)
+        EXPECT_EQ(solution[c.cell], c.digit) << "technique " << int(step.technique) << " placed cell "
+                                             << c.cell << " digit " << c.digit;
+    EXPECT_FALSE(step.eliminations.empty() && step.placements.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The length increment: a tenth each time the nodes beyond the first two pass
+// 4, 6, 8, 12, 16, 24, 32.
+
+struct LengthCase {
+    int complexity;
+    int tenths;
+};
+
+class LengthDifficulty : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthDifficulty, AddsATenthPerThreshold)
+{
+    const LengthCase c = GetParam();
+    EXPECT_EQ(logic::chaining::RatingInTenths(logic::chaining::LengthDifficulty(c.complexity)), c.tenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, LengthDifficulty,
+                         testing::Values(LengthCase{2, 0}, LengthCase{6, 0}, LengthCase{7, 1},
+                                         LengthCase{8, 1}, LengthCase{9, 2}, LengthCase{10, 2},
+                                         LengthCase{11, 3}, LengthCase{14, 3}, LengthCase{15, 4},
+                                         LengthCase{18, 4}, LengthCase{19, 5}, LengthCase{26, 5},
+                                         LengthCase{27, 6}, LengthCase{34, 6}, LengthCase{35, 7}));
+
+// ---------------------------------------------------------------------------
+// Each chain kind on a position (the grid just before a reference puzzle's
+// hardest step, whose rating there equals the published rater's rating of
+// the whole puzzle): the finder of its family gives that technique and
+// rating, and its conclusion is true.
+
+struct ChainPosition {
+    std::string puzzle;
+    CandidateGrid grid;
+    Technique technique;
+    int rating;
+};
+
+std::vector<ChainPosition> LoadPositions()
+{
+    std::vector<ChainPosition> positions;
+    std::ifstream in(DataPath("chain_positions.txt"));
+    std::string puzzle, values, removedHex;
+    int technique = 0, rating = 0;
+    while (in >> puzzle >> values >> removedHex >> technique >> rating) {
+        std::array<logic::DigitMask, 81> removed{};
+        for (int c = 0; c < 81; ++c)
+            removed[c] = logic::DigitMask(std::stoi(removedHex.substr(3 * c, 3), nullptr, 16));
+        positions.push_back({puzzle, CandidateGrid::FromCells(CellsOf(values), removed),
+                             Technique(technique), rating});
+    }
+    return positions;
+}
+
+ChainingKind FamilyOf(Technique technique)
+{
+    switch (technique) {
+    case Technique::BidirectionalXCycle:
+    case Technique::BidirectionalYCycle:
+    case Technique::BidirectionalCycle:
+    case Technique::ForcingXChain:
+    case Technique::ForcingChain:
+        return {};
+    case Technique::NishioForcingChain:
+        return {false, true, true, 0};
+    case Technique::CellForcingChain:
+    case Technique::RegionForcingChain:
+        return {true, false, false, 0};
+    case Technique::DynamicForcingChainPlus:
+        return {true, true, false, 1};
+    default:
+        return {true, true, false, 0};
+    }
+}
+
+class ChainKinds : public testing::TestWithParam<ChainPosition> {};
+
+TEST_P(ChainKinds, FamilyFindsTheTechniqueAtTheRating)
+{
+    const ChainPosition& p = GetParam();
+    const auto step = logic::FindChainStep(p.grid, FamilyOf(p.technique));
+    ASSERT_TRUE(step.has_value()) << p.puzzle;
+    EXPECT_EQ(step->technique, p.technique) << p.puzzle;
+    EXPECT_EQ(step->rating, p.rating) << p.puzzle;
+    EXPECT_FALSE(step->links.empty());
+    ExpectSound(*step, SolutionOf(CellsOf(p.puzzle)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferencePositions, ChainKinds, testing::ValuesIn(LoadPositions()));
+
+TEST(ChainKinds, EveryFamilyFindsNothingOnASolvedGrid)
+{
+    const CandidateGrid solved = CandidateGrid::FromCells(
+        CellsOf("534678912672195348198342567859761423426853791713924856961537284287419635345286179"));
+    for (const ChainingKind kind : {ChainingKind{}, ChainingKind{false, true, true, 0},
+                                    ChainingKind{true, false, false, 0}, ChainingKind{true, true, false, 0},
+                                    ChainingKind{true, true, false, 1}})
+        EXPECT_FALSE(logic::FindChainStep(solved, kind).has_value());
+}
+
+// ---------------------------------------------------------------------------
+// The reference puzzles above 4.4 (the chains' share of the scale): the
+// rating equals the published rater's, except for the puzzles listed here.
+
+struct KnownDifference {
+    const char* puzzle;
+    const char* reason;
+};
+
+// Rated higher here because an easier step of a family still missing from
+// this build (unique rectangles and loops, the bivalue universal grave,
+// aligned pair and triple exclusion) is taken there before a chain.
+const KnownDifference kKnownDifferences[] = {
+    {".7..6.....6..817.....9...3...7...3....1.7485.8...9..4...9....61...6..2.5..2......",
+     "unique rectangle (4.5)"},
+    {"6............5..3..31...2....7.19.6..8.5.64.......8....5..4..71...6.2.4..........",
+     "unique rectangle (4.5)"},
+    {".8...4.5....7..3............1..85...6.....2......4....3.26............417........",
+     "bivalue universal grave or unique loop (5.6)"},
+    {"7.......4...29....6...8..5....7..8...8...1.9...4.3.2...2.3....6176....2.4........",
+     "aligned triple exclusion (7.5)"},
+    {"3.52.89..68......4.7......1.6...31....3....49...1..7...36......9...82.......6..5.",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"..68.5.21.12.3...84........3.5....7...8..6.9....15.3.......96...6.......8......37",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"54............28.9..3.......5..3.1.....7.53..6.......7..4..3.......96.459..28..6.",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {".9.......6..59..4.17...8.6....4.1.8.........9.8.....219..1.7.3.36...........2...4",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"...6.814.42....3.........5.7..42......3.9....8.......658.3......4...18...3...2.1.",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"..2.4.3.86....2.4...8...7..5.......7......9....4371..5...91....4.32...8..6.......",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"1.....3.....2.6......8.7..2..748....94.5..2..5.1.......1......9.69..8.3...5...4.7",
+     "a uniqueness or exclusion step shortens a later chain"},
+    {"......3..84.....9...9..652...8.1.7.......2.4.16........9..3...7.......1.6..7.98..",
+     "a uniqueness or exclusion step shortens a later chain"},
+};
+
+struct ReferenceRating {
+    std::string puzzle;
+    int er;
+};
+
+std::vector<ReferenceRating> LoadHardReferences()
+{
+    std::vector<ReferenceRating> result;
+    std::ifstream in(DataPath("ratings_reference.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string puzzle, ratings;
+        fields >> puzzle >> ratings;
+        const int er = int(std::stod(ratings) * 10 + 0.5);
+        if (er > 44)
+            result.push_back({puzzle, er});
+    }
+    return result;
+}
+
+const KnownDifference* DifferenceFor(const std::string& puzzle)
+{
+    for (const KnownDifference& d : kKnownDifferences)
+        if (puzzle == d.puzzle)
+            return &d;
+    return nullptr;
+}
+
+class ReferenceRatings : public testing::TestWithParam<ReferenceRating> {};
+
+TEST_P(ReferenceRatings, MatchThePublishedRater)
+{
+    const ReferenceRating& r = GetParam();
+    const logic::PuzzleRating rating = logic::Rate(CellsOf(r.puzzle));
+    ASSERT_EQ(rating.verdict, logic::Verdict::Rated);
+    if (const KnownDifference* d = DifferenceFor(r.puzzle)) {
+        EXPECT_GE(rating.er, r.er) << "known difference: " << d->reason;
+        return;
+    }
+    EXPECT_EQ(rating.er, r.er) << r.puzzle;
+}
+
+INSTANTIATE_TEST_SUITE_P(AboveFourFour, ReferenceRatings, testing::ValuesIn(LoadHardReferences()));
+
+TEST(ReferenceRatings, NineInTenMatchOnceTheMissingFamiliesLand)
+{
+    // The listed differences are the only ones allowed; they must stay a
+    // small share of the hard reference puzzles.
+    const auto references = LoadHardReferences();
+    EXPECT_GE(references.size(), 70u);
+    EXPECT_LE(std::size(kKnownDifferences) * 6, references.size());
+}
+
+// ---------------------------------------------------------------------------
+// Every step of hard puzzles, chains included, against the solution.
+
+class StepsAgainstSolution : public testing::TestWithParam<std::string> {};
+
+TEST_P(StepsAgainstSolution, EveryStepIsTrue)
+{
+    const auto cells = CellsOf(GetParam());
+    const auto solution = SolutionOf(cells);
+    const logic::PuzzleRating rating = logic::Rate(cells);
+    ASSERT_EQ(rating.verdict, logic::Verdict::Rated);
+    bool chained = false;
+    for (const logic::Step& step : rating.steps) {
+        ExpectSound(step, solution);
+        chained |= step.technique >= Technique::BidirectionalXCycle;
+    }
+    EXPECT_TRUE(chained) << "the sample is meant to need chains";
+}
+
+std::vector<std::string> LoadSample()
+{
+    std::vector<std::string> sample;
+    std::ifstream in(DataPath("chain_sample.txt"));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.size() >= 81)
+            sample.push_back(line.substr(0, 81));
+    return sample;
+}
+
+INSTANTIATE_TEST_SUITE_P(HardSample, StepsAgainstSolution, testing::ValuesIn(LoadSample()));
+
+}  // namespace
