@@ -25,12 +25,16 @@ namespace {
 
 class AdvancedScan {
 public:
-    AdvancedScan(const CellMasks& original, const CellMasks& current, std::vector<AdvancedOff>& out,
+    AdvancedScan(const CellMasks& original, const CellMasks& current, const UnitPlaces& originalPlaces,
+                 const UnitPlaces& currentPlaces, std::vector<AdvancedOff>& out,
                  std::vector<std::int16_t>& parents)
-        : original_(original), current_(current), out_(out), parents_(parents)
+        : original_(original),
+          current_(current),
+          originalPlaces_(originalPlaces),
+          places_(currentPlaces),
+          out_(out),
+          parents_(parents)
     {
-        PlacesOf(current, places_);
-        PlacesOf(original, originalPlaces_);
     }
 
     void Run()
@@ -215,16 +219,18 @@ private:
     const CellMasks& current_;
     std::vector<AdvancedOff>& out_;
     std::vector<std::int16_t>& parents_;
-    std::array<std::array<std::uint16_t, 9>, 27> places_, originalPlaces_;
+    const UnitPlaces& originalPlaces_;
+    const UnitPlaces& places_;
     std::vector<int> eliminations_, parentList_;
 };
 
 }  // namespace
 
 void FindAdvancedOffs(int /*level*/, const CellMasks& original, const CellMasks& current,
+                      const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents)
 {
-    AdvancedScan scan(original, current, out, parents);
+    AdvancedScan scan(original, current, originalPlaces, currentPlaces, out, parents);
     scan.Run();
 }
 

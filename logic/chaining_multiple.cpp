@@ -125,7 +125,7 @@ public:
                 const Implications& on = OnOf(candidate);
                 if (dynamic) {
                     Implications& off = OffScratch();
-                    propagator_.Run(NodeOf(candidate, false), off);
+                    propagator_.Run(NodeOf(candidate, false), off, DepthLimit());
                     Contradictions(candidate, on, off);
                     if (count >= 3 && !kind_.nishio)
                         Doubles(candidate, on, off);
@@ -144,11 +144,23 @@ private:
     {
         if (slot_[candidate] < 0) {
             slot_[candidate] = used_++;
-            propagator_.Run(NodeOf(candidate, true), pool_.At(slot_[candidate]));
+            propagator_.Run(NodeOf(candidate, true), pool_.At(slot_[candidate]), DepthLimit());
         }
         return pool_.At(slot_[candidate]);
     }
     Implications& OffScratch() { return pool_.Scratch(); }
+
+    // Every conclusion counts at least one more node than the depth of any
+    // node it uses: once a step of `c` nodes is kept, nodes `c` or more steps
+    // away can serve no better one (all steps of a family share one base
+    // rating). The easier techniques inside add nodes out of depth order,
+    // so those searches run in full.
+    int DepthLimit() const
+    {
+        if (kind_.level > 0 || !best_.Found())
+            return Propagator::kNoDepthLimit;
+        return best_.Complexity();
+    }
 
     int Nested(const Implications& imp, int node) const
     {

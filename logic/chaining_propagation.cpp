@@ -20,28 +20,24 @@
 // parents, and they count in the chain's length.
 #include "chaining_propagation.h"
 
-#include "search_stop.h"
+#include <algorithm>
 
 namespace logic::chaining {
 namespace {
 
-struct UnitPositions {
-    std::array<std::array<std::uint8_t, 3>, 81> table{};
-    UnitPositions()
-    {
-        for (int cell = 0; cell < 81; ++cell) {
-            const auto units = UnitsOfCell(cell);
-            for (int u = 0; u < 3; ++u)
-                table[cell][u] = std::uint8_t(PositionInUnit(units[u], cell));
-        }
-    }
-};
-
-const UnitPositions& Positions()
+// The position of each cell in its box, row and column.
+constexpr std::array<std::array<std::uint8_t, 3>, 81> MakeUnitPositions()
 {
-    static const UnitPositions positions;
-    return positions;
+    std::array<std::array<std::uint8_t, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        table[cell][0] = std::uint8_t(cell / 9 % 3 * 3 + cell % 3);
+        table[cell][1] = std::uint8_t(cell % 9);
+        table[cell][2] = std::uint8_t(cell / 9);
+    }
+    return table;
 }
+
+constexpr auto kUnitPositions = MakeUnitPositions();
 
 }  // namespace
 
@@ -65,7 +61,7 @@ Propagator::Propagator(const CellMasks& grid, const PropagationRules& rules)
     pendingOff_.reserve(kCandidateCount);
 }
 
-void Propagator::Run(int startNode, Implications& out)
+void Propagator::Run(int startNode, Implications& out, int depthLimit)
 {
     out.Clear();
     current_ = original_;
@@ -76,6 +72,13 @@ void Propagator::Run(int startNode, Implications& out)
     out.Add(startNode, nullptr, 0);
     (IsOn(startNode) ? pendingOn_ : pendingOff_).push_back(std::int16_t(startNode));
     for (;;) {
+        if (depthLimit != kNoDepthLimit) {
+            const int onDepth = onHead_ < pendingOn_.size() ? out.Depth(pendingOn_[onHead_]) : kNoDepthLimit;
+            const int offDepth =
+                offHead_ < pendingOff_.size() ? out.Depth(pendingOff_[offHead_]) : kNoDepthLimit;
+            if (std::min(onDepth, offDepth) >= depthLimit)
+                return;
+        }
         if (onHead_ < pendingOn_.size())
             TakeOn(pendingOn_[onHead_++], out);
         else if (offHead_ < pendingOff_.size())
@@ -156,7 +159,7 @@ void Propagator::TakeOff(int node, Implications& out)
                 std::int16_t(NodeOf(CandidateOf(cell, std::countr_zero(struck) + 1), false));
     }
     const auto units = UnitsOfCell(cell);
-    const auto& positions = Positions().table[cell];
+    const auto& positions = kUnitPositions[cell];
     for (int u = 0; u < 3; ++u) {
         const std::uint16_t places = places_[units[u]][digit - 1];
         if (std::popcount(places) != 2)
@@ -190,7 +193,7 @@ void Propagator::Strike(int candidate)
     const int digit = DigitOfCandidate(candidate);
     current_[cell] &= DigitMask(~DigitBit(digit));
     const auto units = UnitsOfCell(cell);
-    const auto& positions = Positions().table[cell];
+    const auto& positions = kUnitPositions[cell];
     for (int u = 0; u < 3; ++u)
         places_[units[u]][digit - 1] &= std::uint16_t(~(1u << positions[u]));
 }
@@ -199,7 +202,8 @@ void Propagator::AddAdvanced(Implications& out)
 {
     advanced_.clear();
     advancedParents_.clear();
-    FindAdvancedOffs(rules_.level, original_, current_, advanced_, advancedParents_);
+    FindAdvancedOffs(rules_.level, original_, current_, originalPlaces_, places_, advanced_,
+                     advancedParents_);
     for (const AdvancedOff& off : advanced_) {
         const int node = NodeOf(off.candidate, false);
         if (out.Has(node))

@@ -33,7 +33,14 @@ class Propagator {
 public:
     Propagator(const CellMasks& grid, const PropagationRules& rules);
     // Fills `out` with what `startNode` implies; stops at the first clash.
-    void Run(int startNode, Implications& out);
+    // With `depthLimit`, stops as soon as every pending node lies that many
+    // steps from the start: the nodes up to that depth, their parents and any
+    // clash among them are then exactly those of the full search (the order
+    // of the search is the same up to there), and the deeper ones are left
+    // out. Without the easier techniques only: those may add shallow nodes
+    // late.
+    void Run(int startNode, Implications& out, int depthLimit = kNoDepthLimit);
+    static constexpr int kNoDepthLimit = 1 << 20;
 
 private:
     void TakeOn(int node, Implications& out);
@@ -57,7 +64,9 @@ private:
 // Level 1 and up: eliminations by easier techniques (and, from level 2,
 // chains) on `current` that need candidates struck from `original`. Their
 // parents are candidates (struck ones), appended to `parents`.
+using UnitPlaces = std::array<std::array<std::uint16_t, 9>, 27>;
 void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& current,
+                      const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents);
 
 // The digits' places in each unit of `grid`, bit k for kUnits[unit][k].
