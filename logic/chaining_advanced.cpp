@@ -69,57 +69,65 @@ private:
             out_.push_back({e, begin, int(parentCandidates.size()), 0});
     }
 
-    static bool Contains(int unit, int cell)
-    {
-        for (int c : kUnits[unit])
-            if (c == cell)
-                return true;
-        return false;
-    }
+    // For two crossing units: the positions of `first` inside `second`, and
+    // the cells of `second` outside `first`.
+    struct Crossing {
+        int first, second;
+        std::uint16_t inside;
+        int outsideCount;
+        std::array<int, 6> outside;
+    };
 
-    // The digit's places in `first` all lie in `second`: strike it from the
-    // rest of `second`.
-    void Intersection(int first, int second)
+    static const std::vector<Crossing>& Crossings()
     {
-        for (int d = 0; d < 9; ++d) {
-            const std::uint16_t places = places_[first][d];
-            if (std::popcount(places) < 2)
-                continue;
-            bool inside = true;
-            for (std::uint16_t p = places; p && inside; p &= std::uint16_t(p - 1))
-                inside = Contains(second, kUnits[first][std::countr_zero(p)]);
-            if (!inside)
-                continue;
-            eliminations_.clear();
-            for (int cell : kUnits[second])
-                if (!Contains(first, cell) && (current_[cell] >> d & 1))
-                    eliminations_.push_back(CandidateOf(cell, d + 1));
-            parentList_.clear();
-            for (std::uint16_t s = Struck(first, d); s; s &= std::uint16_t(s - 1)) {
-                const int cell = kUnits[first][std::countr_zero(s)];
-                if (!Contains(second, cell))
-                    parentList_.push_back(CandidateOf(cell, d + 1));
-            }
-            Emit(eliminations_, parentList_);
-        }
-    }
-
-    static bool Crosses(int a, int b)
-    {
-        for (int cell : kUnits[a])
-            if (Contains(b, cell))
-                return true;
-        return false;
+        static const std::vector<Crossing> crossings = [] {
+            std::vector<Crossing> list;
+            auto contains = [](int unit, int cell) {
+                for (int c : kUnits[unit])
+                    if (c == cell)
+                        return true;
+                return false;
+            };
+            // Box-column, box-row, column-box, row-box: the rater's order.
+            const int kinds[4][2] = {{18, 9}, {18, 0}, {9, 18}, {0, 18}};
+            for (const auto& kind : kinds)
+                for (int i = 0; i < 9; ++i)
+                    for (int j = 0; j < 9; ++j) {
+                        Crossing c{kind[0] + i, kind[1] + j, 0, 0, {}};
+                        for (int k = 0; k < 9; ++k)
+                            if (contains(c.second, kUnits[c.first][k]))
+                                c.inside |= std::uint16_t(1u << k);
+                        if (!c.inside)
+                            continue;
+                        for (int cell : kUnits[c.second])
+                            if (!contains(c.first, cell))
+                                c.outside[c.outsideCount++] = cell;
+                        list.push_back(c);
+                    }
+            return list;
+        }();
+        return crossings;
     }
 
     void Intersections()
     {
-        const int pairs[4][2] = {{18, 9}, {18, 0}, {9, 18}, {0, 18}};  // box-column, box-row, column-box, row-box
-        for (const auto& pair : pairs)
-            for (int i = 0; i < 9; ++i)
-                for (int j = 0; j < 9; ++j)
-                    if (Crosses(pair[0] + i, pair[1] + j))
-                        Intersection(pair[0] + i, pair[1] + j);
+        for (const Crossing& c : Crossings())
+            for (int d = 0; d < 9; ++d) {
+                const std::uint16_t places = places_[c.first][d];
+                if (std::popcount(places) < 2 || (places & ~c.inside))
+                    continue;
+                eliminations_.clear();
+                for (int k = 0; k < c.outsideCount; ++k)
+                    if (current_[c.outside[k]] >> d & 1)
+                        eliminations_.push_back(CandidateOf(c.outside[k], d + 1));
+                if (eliminations_.empty())
+                    continue;
+                parentList_.clear();
+                for (std::uint16_t s = Struck(c.first, d) & std::uint16_t(~c.inside); s;
+                     s &= std::uint16_t(s - 1))
+                    parentList_.push_back(CandidateOf(kUnits[c.first][std::countr_zero(s)], d + 1));
+                Emit(eliminations_, parentList_);
+            }
     }
 
     static int EmptyCells(const CellMasks& grid, int unit)

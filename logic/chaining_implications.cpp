@@ -1,5 +1,6 @@
 #include "chaining_implications.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace logic::chaining {
@@ -32,7 +33,7 @@ int RatingInTenths(double difficulty)
 void Implications::Clear()
 {
     present_.Clear();
-    order_.clear();
+    orderCount_ = 0;
     parents_.clear();
     clash_ = false;
     clashKept_ = clashFresh_ = -1;
@@ -42,12 +43,19 @@ void Implications::Clear()
 void Implications::Add(int node, const std::int16_t* parentList, int count, int nestedComplexity)
 {
     present_.Set(node);
-    order_.push_back(std::int16_t(node));
-    parentBegin_[node] = std::int32_t(parents_.size());
-    parentCount_[node] = std::uint16_t(count);
-    parents_.insert(parents_.end(), parentList, parentList + count);
-    depth_[node] = count ? std::uint16_t(depth_[parentList[0]] + 1) : 0;
-    nested_[node] = nestedComplexity;
+    order_[orderCount_++] = std::int16_t(node);
+    const std::size_t begin = parents_.size();
+    NodeInfo& info = info_[node];
+    info.parentBegin = std::int32_t(begin);
+    info.parentCount = std::uint16_t(count);
+    info.depth = count ? std::uint16_t(info_[parentList[0]].depth + 1) : 0;
+    info.nested = nestedComplexity;
+    if (count == 1) {
+        parents_.push_back(parentList[0]);
+    } else {
+        parents_.resize(begin + count);
+        std::copy(parentList, parentList + count, parents_.begin() + begin);
+    }
 }
 
 void Implications::SetClash(int kept, int fresh, const std::int16_t* parentList, int count)
@@ -104,7 +112,7 @@ int Implications::NestedComplexity(int node) const
     while (!todo.empty()) {
         const int current = todo.back();
         todo.pop_back();
-        sum += nested_[current];
+        sum += info_[current].nested;
         for (int k = 0; k < ParentCount(current); ++k) {
             const int parent = Parents(current)[k];
             if (!seen.Test(parent)) {

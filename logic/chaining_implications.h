@@ -18,16 +18,23 @@ public:
     void Clear();
     bool Has(int node) const { return present_.Test(node); }
     // The nodes in the order they were found; the assumption comes first.
-    const std::vector<std::int16_t>& Order() const { return order_; }
+    struct Span {
+        const std::int16_t* first;
+        const std::int16_t* last;
+        const std::int16_t* begin() const { return first; }
+        const std::int16_t* end() const { return last; }
+        std::int16_t operator[](int i) const { return first[i]; }
+    };
+    Span Order() const { return {order_.data(), order_.data() + orderCount_}; }
 
     // Adds `node` with the parents parentList[0..count). The first parent is
     // the one the node was found from.
     void Add(int node, const std::int16_t* parentList, int count, int nestedComplexity = 0);
-    int ParentCount(int node) const { return parentCount_[node]; }
-    const std::int16_t* Parents(int node) const { return parents_.data() + parentBegin_[node]; }
+    int ParentCount(int node) const { return info_[node].parentCount; }
+    const std::int16_t* Parents(int node) const { return parents_.data() + info_[node].parentBegin; }
     // The steps from the assumption along first parents: a lower bound of
     // the node's ancestor count minus one.
-    int Depth(int node) const { return depth_[node]; }
+    int Depth(int node) const { return info_[node].depth; }
 
     // The clash: `kept` is the node already found, `fresh` its conjugate just
     // implied, with parents of its own (it is not added).
@@ -51,11 +58,16 @@ private:
     int Count(int start, const std::int16_t* startParents, int startCount) const;
 
     NodeSet present_;
-    std::vector<std::int16_t> order_;
-    std::array<std::int32_t, kNodeCount> parentBegin_{};
-    std::array<std::uint16_t, kNodeCount> parentCount_{};
-    std::array<std::uint16_t, kNodeCount> depth_{};
-    std::array<std::int32_t, kNodeCount> nested_{};
+    std::array<std::int16_t, kNodeCount> order_{};
+    int orderCount_ = 0;
+    // What a search asks of a node, side by side in memory.
+    struct NodeInfo {
+        std::int32_t parentBegin;
+        std::uint16_t parentCount;
+        std::uint16_t depth;
+        std::int32_t nested;
+    };
+    std::array<NodeInfo, kNodeCount> info_{};
     std::vector<std::int16_t> parents_;
     bool clash_ = false;
     int clashKept_ = -1;
