@@ -234,12 +234,14 @@ private:
 
 }  // namespace
 
-void FindAdvancedOffs(int /*level*/, const CellMasks& original, const CellMasks& current,
+void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& current,
                       const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents)
 {
     AdvancedScan scan(original, current, originalPlaces, currentPlaces, out, parents);
     scan.Run();
+    if (out.empty())
+        FindNestedOffs(level, current, out);
 }
 
 }  // namespace logic::chaining

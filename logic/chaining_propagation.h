@@ -69,6 +69,10 @@ void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& cur
                       const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents);
 
+// Level 2 and up, when the easier techniques find nothing: the candidates of
+// `current` that lead to a clash by themselves (see chaining_nested.cpp).
+void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff>& out);
+
 // The digits' places in each unit of `grid`, bit k for kUnits[unit][k].
 void PlacesOf(const CellMasks& grid, std::array<std::array<std::uint16_t, 9>, 27>& places);
 
