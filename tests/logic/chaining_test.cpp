@@ -162,6 +162,26 @@ TEST(ChainKinds, EveryFamilyFindsNothingOnASolvedGrid)
         EXPECT_FALSE(logic::FindChainStep(solved, kind).has_value());
 }
 
+// A position of one of the hardest puzzles where dynamic chains, even with
+// the easier techniques inside, find nothing: chains nested in chains do,
+// rated from 9.5 up, and what they conclude is true.
+TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
+{
+    std::ifstream in(DataPath("chain_nested_position.txt"));
+    std::string puzzle, values, removedHex;
+    ASSERT_TRUE(in >> puzzle >> values >> removedHex);
+    std::array<logic::DigitMask, 81> removed{};
+    for (int c = 0; c < 81; ++c)
+        removed[c] = logic::DigitMask(std::stoi(removedHex.substr(3 * c, 3), nullptr, 16));
+    const CandidateGrid grid = CandidateGrid::FromCells(CellsOf(values), removed);
+    EXPECT_FALSE(logic::FindChainStep(grid, {true, true, false, 1}).has_value());
+    const auto step = logic::FindChainStep(grid, {true, true, false, 2});
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::NestedForcingChain);
+    EXPECT_GE(step->rating, 95);
+    ExpectSound(*step, SolutionOf(CellsOf(puzzle)));
+}
+
 // ---------------------------------------------------------------------------
 // The reference puzzles above 4.4 (the chains' share of the scale): the
 // rating equals the published rater's, except for the puzzles listed here.
