@@ -27,7 +27,7 @@ constexpr Rating kFishRatings[5] = {0, 0, 32, 38, 52};
 
 std::optional<Step> FindFish(const CandidateGrid& grid, int size)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     int placed[10] = {};
     for (int cell = 0; cell < 81; ++cell)
         ++placed[grid.Value(cell)];
@@ -35,10 +35,18 @@ std::optional<Step> FindFish(const CandidateGrid& grid, int size)
     constexpr int kBaseFirst[2] = {9, 0};  // columns, then rows
     for (int baseFirst : kBaseFirst) {
         const int coverFirst = baseFirst == 9 ? 0 : 9;
+        // Per digit, the base lines where it has two to `size` places.
+        std::uint16_t eligible[10] = {};
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int line = 0; line < 9; ++line) {
+                const int count = std::popcount(places.Of(baseFirst + line, digit));
+                if (count >= 2 && count <= size && placed[digit] + 2 * size <= 9)
+                    eligible[digit] |= std::uint16_t(1u << line);
+            }
         for (int s = 0; s < subsets.count; ++s) {
             const std::uint16_t base = subsets.masks[s];
             for (int digit = 1; digit <= 9; ++digit) {
-                if (placed[digit] + 2 * size > 9)
+                if (base & ~eligible[digit])
                     continue;
                 std::uint16_t cover = 0;
                 bool eachTwo = true;

@@ -83,7 +83,7 @@ std::optional<Step> FindInPair(const UnitPlaces& places, int unit1, int unit2, i
 
 std::optional<Step> FindLocking(const CandidateGrid& grid, bool direct)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     constexpr int kBoxes = 18, kColumns = 9, kRows = 0;
     constexpr int kPairs[4][2] = {{kBoxes, kColumns}, {kBoxes, kRows}, {kColumns, kBoxes}, {kRows, kBoxes}};
     for (const auto& pair : kPairs)

@@ -53,7 +53,7 @@ std::optional<Step> FindSingleInUnits(const UnitPlaces& places, bool lastValue)
 
 std::optional<Step> FindHiddenSingle(const CandidateGrid& grid)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     if (auto step = FindSingleInUnits(places, true))
         return step;
     return FindSingleInUnits(places, false);

@@ -35,14 +35,25 @@ constexpr Rating kHiddenRatings[5] = {0, 0, 34, 40, 54};
 
 std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
 {
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
     for (int first : kBoxesColumnsRows)
         for (int unit = first; unit < first + 9; ++unit) {
             if (places.emptyCells[unit] < 2 * size)
                 continue;
+            // Only cells with two to `size` candidates can be members.
+            std::uint16_t eligible = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int count = std::popcount(grid.Candidates(kUnits[unit][k]));
+                if (count >= 2 && count <= size)
+                    eligible |= std::uint16_t(1u << k);
+            }
+            if (std::popcount(eligible) < size)
+                continue;
             for (int s = 0; s < subsets.count; ++s) {
                 const std::uint16_t members = subsets.masks[s];
+                if (members & ~eligible)
+                    continue;
                 DigitMask digits = 0;
                 bool eachTwo = true;
                 for (unsigned m = members; m; m &= m - 1) {
@@ -79,14 +90,25 @@ std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool dire
 {
     if (direct && size > 3)
         return std::nullopt;  // the direct forms stop at the triple
-    const UnitPlaces places = GatherUnitPlaces(grid);
+    const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
     for (int first : kBoxesColumnsRows)
         for (int unit = first; unit < first + 9; ++unit) {
             if (places.emptyCells[unit] <= (direct ? size : 2 * size))
                 continue;
+            // Only digits with two to `size` places can be members.
+            DigitMask eligible = 0;
+            for (int digit = 1; digit <= 9; ++digit) {
+                const int count = std::popcount(places.Of(unit, digit));
+                if (count >= 2 && count <= size)
+                    eligible |= DigitBit(digit);
+            }
+            if (std::popcount(eligible) < size)
+                continue;
             for (int s = 0; s < subsets.count; ++s) {
                 const DigitMask digits = subsets.masks[s];
+                if (digits & ~eligible)
+                    continue;
                 std::uint16_t cells = 0;
                 bool eachTwo = true;
                 for (unsigned m = digits; m; m &= m - 1) {

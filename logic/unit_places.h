@@ -35,6 +35,20 @@ inline UnitPlaces GatherUnitPlaces(const CandidateGrid& grid)
     return result;
 }
 
+// The same, kept per thread for the last grid asked about: NextStep hands
+// one grid to finder after finder, and gathering costs more than comparing.
+// The reference stays good until the next call on the same thread.
+inline const UnitPlaces& UnitPlacesOf(const CandidateGrid& grid)
+{
+    thread_local CandidateGrid last;
+    thread_local UnitPlaces places = GatherUnitPlaces(last);
+    if (!(grid == last)) {
+        last = grid;
+        places = GatherUnitPlaces(grid);
+    }
+    return places;
+}
+
 // kSharedPlaces[a][b]: positions 0..8 of unit `a` (kUnits order) whose
 // cells also belong to unit `b`.
 constexpr std::array<std::array<std::uint16_t, kUnitCount>, kUnitCount> MakeSharedPlaces()

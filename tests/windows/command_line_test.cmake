@@ -1,4 +1,4 @@
-# Runs the program with library arguments where no window can open (no
+# Runs the program with library and rating arguments where no window can open (no
 # display, the X11 platform asked for), and checks its exit status, what it
 # prints, and the files it leaves.
 #   cmake -DPROGRAM=... -DFOLDER=... -P command_line_test.cmake
@@ -25,6 +25,7 @@ function(run expected_status)
   if(NOT expected_status STREQUAL "0" AND NOT lines EQUAL 1)
     message(FATAL_ERROR "sudoku ${ARGN}: expected a one-line reason, got: ${errors}")
   endif()
+  set(last_output "${output}" PARENT_SCOPE)
 endfunction()
 
 run(0 --import in.txt)
@@ -45,3 +46,12 @@ file(SIZE "${FOLDER}/sudoku.db" size)
 if(NOT size EQUAL 282)
   message(FATAL_ERROR "a refused command changed sudoku.db (${size} bytes)")
 endif()
+
+# Ratings: one line per puzzle, nothing asked of a display either.
+set(easy ".........5.43.......89...158....7....3..2.......16.....1.5...68......79.72..3.1..")
+file(WRITE "${FOLDER}/rate.txt" "${easy}\n")
+run(0 --rate rate.txt --threads 2)
+if(NOT last_output STREQUAL "${easy} 1.5/1.2/1.2 ヒドゥンシングル (Hidden Single)\n")
+  message(FATAL_ERROR "sudoku --rate printed: ${last_output}")
+endif()
+run(1 --rate missing.txt)
