@@ -1,0 +1,66 @@
+#pragma once
+// Keeping the easiest chain step of one search: the lowest rating, then the
+// fewest nodes, then the kind's rank (double forcing, X, Y, mixed chains,
+// cell, region, contradiction), then the first found. No Qt, no UI.
+#include <optional>
+
+#include "chaining_nodes.h"
+#include "step.h"
+
+namespace logic::chaining {
+
+class BestStep {
+public:
+    // True when a step with these figures would replace the one kept.
+    bool Beats(double difficulty, int complexity, int rank) const
+    {
+        if (!step_)
+            return true;
+        if (difficulty != difficulty_)
+            return difficulty < difficulty_;
+        if (complexity != complexity_)
+            return complexity < complexity_;
+        return rank < rank_;
+    }
+    // True when a chain of `base` rating and `complexity` nodes (or more)
+    // can no longer replace the step kept, whatever its rank.
+    bool OutOfReach(double base, int complexity) const
+    {
+        return !Beats(base + LengthDifficulty(complexity), complexity, -1);
+    }
+    void Take(double difficulty, int complexity, int rank, Step step)
+    {
+        difficulty_ = difficulty;
+        complexity_ = complexity;
+        rank_ = rank;
+        step.rating = RatingInTenths(difficulty);
+        step_ = std::move(step);
+    }
+    bool Found() const { return step_.has_value(); }
+    double Difficulty() const { return difficulty_; }
+    int Complexity() const { return complexity_; }
+    std::optional<Step>& Result() { return step_; }
+
+private:
+    std::optional<Step> step_;
+    double difficulty_ = 0;
+    int complexity_ = 0;
+    int rank_ = 0;
+};
+
+// The ranks of the kinds when rating and length are equal.
+inline constexpr int kRankDouble = 1;
+inline constexpr int kRankX = 2;
+inline constexpr int kRankY = 3;
+inline constexpr int kRankXY = 4;
+inline constexpr int kRankCell = 5;
+inline constexpr int kRankRegion = 6;
+inline constexpr int kRankContradiction = 7;
+
+// Candidate as the step's type.
+inline Candidate CandidateValue(int candidate)
+{
+    return {CellOfCandidate(candidate), DigitOfCandidate(candidate)};
+}
+
+}  // namespace logic::chaining

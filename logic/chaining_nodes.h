@@ -1,0 +1,97 @@
+#pragma once
+// The pieces every chain finder shares: a candidate (a digit in a cell) as an
+// index 0..728, a chain node as that candidate taken "on" (it is the cell's
+// digit) or "off" (it is not), sets of candidates as 729-bit sets, and the
+// way a chain's length raises its rating. No Qt, no UI.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "candidate_grid.h"
+
+namespace logic::chaining {
+
+inline constexpr int kCandidateCount = 729;
+inline constexpr int kNodeCount = 2 * kCandidateCount;
+
+constexpr int CandidateOf(int cell, int digit) { return cell * 9 + digit - 1; }
+constexpr int CellOfCandidate(int candidate) { return candidate / 9; }
+constexpr int DigitOfCandidate(int candidate) { return candidate % 9 + 1; }
+constexpr int NodeOf(int candidate, bool on) { return candidate * 2 + (on ? 1 : 0); }
+constexpr int CandidateOfNode(int node) { return node >> 1; }
+constexpr bool IsOn(int node) { return node & 1; }
+constexpr int Conjugate(int node) { return node ^ 1; }
+
+// The three units of a cell in the order the chains walk them: box, row,
+// column. The order decides which of two equal conclusions is met first.
+inline std::array<int, 3> UnitsOfCell(int cell)
+{
+    return {BoxUnit(cell), RowUnit(cell), ColumnUnit(cell)};
+}
+
+// Position of `cell` inside `unit` (kUnits order), -1 when it is not there.
+int PositionInUnit(int unit, int cell);
+
+class CandidateSet {
+public:
+    bool Test(int i) const { return words_[i >> 6] >> (i & 63) & 1; }
+    void Set(int i) { words_[i >> 6] |= std::uint64_t(1) << (i & 63); }
+    void Reset(int i) { words_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
+    void Clear() { words_.fill(0); }
+    void Or(const CandidateSet& other)
+    {
+        for (int w = 0; w < 12; ++w)
+            words_[w] |= other.words_[w];
+    }
+    void AndNot(const CandidateSet& other)
+    {
+        for (int w = 0; w < 12; ++w)
+            words_[w] &= ~other.words_[w];
+    }
+    bool Intersects(const CandidateSet& other) const
+    {
+        std::uint64_t any = 0;
+        for (int w = 0; w < 12; ++w)
+            any |= words_[w] & other.words_[w];
+        return any != 0;
+    }
+    bool Empty() const
+    {
+        std::uint64_t any = 0;
+        for (std::uint64_t word : words_)
+            any |= word;
+        return any == 0;
+    }
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        for (int w = 0; w < 12; ++w)
+            for (std::uint64_t bits = words_[w]; bits; bits &= bits - 1)
+                visit(w * 64 + std::countr_zero(bits));
+    }
+
+private:
+    std::array<std::uint64_t, 12> words_{};
+};
+
+class NodeSet {
+public:
+    bool Test(int i) const { return words_[i >> 6] >> (i & 63) & 1; }
+    void Set(int i) { words_[i >> 6] |= std::uint64_t(1) << (i & 63); }
+    void Clear() { words_.fill(0); }
+
+private:
+    std::array<std::uint64_t, 23> words_{};
+};
+
+// A longer chain is harder to see: the rating grows by a tenth each time the
+// number of nodes beyond the first two passes 4, 6, 8, 12, 16, 24, 32, ...
+// (the thresholds alternately grow by half and by a third). The sum is kept
+// in the same floating-point steps as the published scale's rater so that
+// two chains compare the way they compare there.
+double LengthDifficulty(int complexity);
+
+// The rating in tenths, for a step.
+int RatingInTenths(double difficulty);
+
+}  // namespace logic::chaining
