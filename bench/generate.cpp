@@ -7,12 +7,15 @@
 // seconds (default 10): mean time of those found, and the share found in
 // time. Every puzzle is checked outside the timing: one solution, the
 // symmetry asked, minimal, and (for the levels) rated again in the range.
+// Beside the wall-clock figures, the processor time of the whole run per
+// puzzle: on a shared machine it leaves out the time other processes had.
 // A failed check is printed and makes the exit status 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,18 +55,21 @@ void CheckPuzzle(const PuzzleCells& cells, Symmetry symmetry, bool minimal)
 
 void TimeSymmetries(int count, unsigned seed)
 {
-    std::printf("%-14s %8s %10s %10s %10s %7s\n", "symmetry", "puzzles", "mean us", "median us", "max us", "clues");
+    std::printf("%-14s %8s %10s %10s %10s %10s %7s\n", "symmetry", "puzzles", "mean us", "median us", "max us",
+                "cpu us", "clues");
     for (const GenerateSymmetry& choice : kGenerateSymmetries) {
         std::mt19937 random(seed);
         std::vector<double> times;
         std::vector<PuzzleCells> puzzles;
         const GeneratorOptions options{choice.symmetry, true};
+        const std::clock_t cpuStart = std::clock();
         for (int i = 0; i < count; ++i) {
             const auto start = Clock::now();
             const auto puzzle = GeneratePuzzle(options, random);
             times.push_back(Microseconds(Clock::now() - start));
             puzzles.push_back(*puzzle);
         }
+        const double cpu = 1e6 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / count;
         double clues = 0;
         for (const PuzzleCells& puzzle : puzzles) {
             CheckPuzzle(puzzle, choice.symmetry, true);
@@ -73,8 +79,8 @@ void TimeSymmetries(int count, unsigned seed)
         for (const double t : times)
             total += t;
         std::sort(times.begin(), times.end());
-        std::printf("%-14s %8d %10.1f %10.1f %10.1f %7.1f\n", choice.key, count, total / count,
-                    times[times.size() / 2], times.back(), clues / count);
+        std::printf("%-14s %8d %10.1f %10.1f %10.1f %10.1f %7.1f\n", choice.key, count, total / count,
+                    times[times.size() / 2], times.back(), cpu, clues / count);
     }
 }
 
