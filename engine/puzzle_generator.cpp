@@ -40,6 +40,19 @@ int CountUpToTwoSolutions(const PuzzleCells& cells)
     return SearchStopRequested() ? kSearchStopped : count;
 }
 
+std::optional<PuzzleCells> UniqueSolution(const PuzzleCells& cells)
+{
+    if (!IsStandardBoard(cells.data()))
+        return std::nullopt;
+    StandardBoard root;
+    StandardBoard solution;
+    if (!root.Init(cells.data()) || CountSolutions(root, 2, &solution) != 1 || SearchStopRequested())
+        return std::nullopt;
+    PuzzleCells solved{};
+    solution.Write(solved.data());
+    return solved;
+}
+
 namespace {
 
 void SetOrbit(PuzzleCells& cells, const std::vector<int>& orbit, const PuzzleCells& source)

@@ -39,6 +39,10 @@ std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, std::
 // -1 when a stop was requested.
 int CountUpToTwoSolutions(const PuzzleCells& cells);
 
+// The solution of a board of distinct givens that has exactly one;
+// nothing when it has none, several, or a stop was requested.
+std::optional<PuzzleCells> UniqueSolution(const PuzzleCells& cells);
+
 // True when the puzzle has one solution and taking away any orbit of its
 // clues gives it more than one.
 bool IsMinimalPuzzle(const PuzzleCells& cells, Symmetry symmetry);

@@ -212,6 +212,21 @@ TEST(IsMinimalPuzzle, AnExtraClueOrASecondSolutionIsNotMinimal)
     EXPECT_FALSE(IsMinimalPuzzle(fewer, Symmetry::None));
 }
 
+TEST(UniqueSolution, OnlyForAPuzzleWithOneSolution)
+{
+    std::mt19937 random(8);
+    const auto grid = RandomSolvedGrid(random);
+    std::mt19937 again(8);
+    const auto puzzle = GeneratePuzzle({Symmetry::Rotate180, true}, again);
+    ASSERT_TRUE(grid && puzzle);
+    EXPECT_EQ(UniqueSolution(*puzzle), grid);  // generation starts from the same grid
+    EXPECT_EQ(UniqueSolution(*grid), grid);
+    EXPECT_EQ(UniqueSolution(PuzzleCells{}), std::nullopt);
+    PuzzleCells clash{};
+    clash[0] = clash[1] = 4;
+    EXPECT_EQ(UniqueSolution(clash), std::nullopt);
+}
+
 TEST(GeneratePuzzle, GivesNothingWhenAStopIsRequested)
 {
     SearchStop stop;
