@@ -23,6 +23,7 @@
 #include "form1.h"
 #include "list_window_print.h"
 #include "modal_answer.h"
+#include "print_commands.h"
 #include "print_layout.h"
 #include "puzzle_generator.h"
 #include "puzzle_printer.h"
@@ -39,15 +40,15 @@ PuzzleCells PuzzleFromSeed(unsigned seed)
     return *GeneratePuzzle({Symmetry::Rotate180, true}, random);
 }
 
+// A generated puzzle with its solution and rating worked out as for printing.
 PrintedPuzzle Printed(int number, unsigned seed)
 {
-    PrintedPuzzle puzzle;
-    puzzle.number = number;
-    puzzle.cells = PuzzleFromSeed(seed);
-    puzzle.solution = *UniqueSolution(puzzle.cells);
-    puzzle.comment = QStringLiteral("コメント%1").arg(number);
-    puzzle.rating = QStringLiteral("ER 2.3 EP 1.2 ED 1.2");
-    return puzzle;
+    PrintSource source;
+    source.number = number;
+    source.cells = PuzzleFromSeed(seed);
+    source.comment = QStringLiteral("練習問題 %1").arg(number);
+    const auto printed = PreparePrintedPuzzles({source});
+    return printed->front();
 }
 
 QPageLayout TestPageLayout()
@@ -163,8 +164,11 @@ void TestPrint::pagesHoldGridsAndDigitsWhereTheLayoutSays()
     QFETCH(int, puzzles);
     QFETCH(bool, solutions);
     std::vector<PrintedPuzzle> printed;
-    for (int i = 0; i < puzzles; ++i)
+    for (int i = 0; i < puzzles; ++i) {
         printed.push_back(Printed(i + 1, 100 + i));
+        QCOMPARE(printed.back().solution, *UniqueSolution(printed.back().cells));
+        QVERIFY(printed.back().rating.startsWith(QStringLiteral("ER ")));
+    }
     const QString pdf = dir.filePath(QStringLiteral("puzzles.pdf"));
     QPdfWriter writer(pdf);
     writer.setResolution(kResolution);
