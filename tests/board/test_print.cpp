@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -19,14 +20,17 @@
 #include <QtTest>
 
 #include "board_parts.h"
+#include "board_state.h"
 #include "file_form.h"
 #include "form1.h"
 #include "list_window_print.h"
 #include "modal_answer.h"
+#include "generate_choices.h"
 #include "print_commands.h"
 #include "print_layout.h"
 #include "puzzle_generator.h"
 #include "puzzle_printer.h"
+#include "rate.h"
 
 namespace {
 
@@ -167,7 +171,13 @@ void TestPrint::pagesHoldGridsAndDigitsWhereTheLayoutSays()
     for (int i = 0; i < puzzles; ++i) {
         printed.push_back(Printed(i + 1, 100 + i));
         QCOMPARE(printed.back().solution, *UniqueSolution(printed.back().cells));
-        QVERIFY(printed.back().rating.startsWith(QStringLiteral("ER ")));
+        // The rating the rater gives, or none for a puzzle it cannot rate.
+        std::array<int, 81> cells{};
+        std::copy(printed.back().cells.begin(), printed.back().cells.end(), cells.begin());
+        const logic::PuzzleRating rating = logic::Rate(cells);
+        QCOMPARE(printed.back().rating, rating.verdict == logic::Verdict::Rated
+                                            ? QString::fromStdString(PuzzleRatingText(rating))
+                                            : QString());
     }
     const QString pdf = dir.filePath(QStringLiteral("puzzles.pdf"));
     QPdfWriter writer(pdf);
