@@ -46,11 +46,16 @@ void PaintDigits(QPainter& painter, const QRectF& grid, const PrintedPuzzle& puz
     }
 }
 
-void PaintCaption(QPainter& painter, const QRectF& caption, const QString& text)
+// Number and comment at the left, the rating at the right; the comment
+// gives way when the line is too short for both.
+void PaintCaption(QPainter& painter, const QRectF& caption, const QString& left, const QString& right)
 {
-    painter.setFont(ProgramFont(std::max(1, static_cast<int>(caption.height() * 0.6))));
+    painter.setFont(ProgramFont(std::max(1, static_cast<int>(caption.height() * 0.5))));
     painter.setPen(Qt::black);
-    const QString shown = QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, caption.width());
+    const QFontMetricsF metrics(painter.font());
+    const double rightWidth = right.isEmpty() ? 0 : metrics.horizontalAdvance(right) + metrics.height();
+    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, right);
+    const QString shown = metrics.elidedText(left, Qt::ElideRight, caption.width() - rightWidth);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
@@ -74,11 +79,10 @@ bool PaintPuzzles(QPagedPaintDevice& device, const std::vector<PrintedPuzzle>& p
         }
         const PrintedPuzzle& puzzle = puzzles[place.puzzle];
         const rules::SlotLayout slot = rules::LayoutSlot(perPage, place.slot, width, height);
-        const std::string caption =
-            place.solution ? rules::SolutionCaption(puzzle.number)
-                           : rules::PuzzleCaption(puzzle.number, puzzle.comment.toStdString(),
-                                                  puzzle.rating.toStdString());
-        PaintCaption(painter, ToRect(slot.caption), QString::fromStdString(caption));
+        const std::string caption = place.solution ? rules::SolutionCaption(puzzle.number)
+                                                   : rules::PuzzleCaption(puzzle.number, puzzle.comment.toStdString());
+        PaintCaption(painter, ToRect(slot.caption), QString::fromStdString(caption),
+                     place.solution ? QString() : puzzle.rating);
         PaintDigits(painter, ToRect(slot.grid), puzzle, place.solution);
         PaintGrid(painter, ToRect(slot.grid));
     }

@@ -70,12 +70,11 @@ SlotLayout LayoutSlot(int perPage, int slot, double pageWidth, double pageHeight
     return {{left, top, side, captionHeight}, {left, top + captionHeight, side, side}};
 }
 
-std::string PuzzleCaption(int number, const std::string& comment, const std::string& rating)
+std::string PuzzleCaption(int number, const std::string& comment)
 {
     std::string caption = "問題 " + std::to_string(number);
-    for (const std::string* part : {&comment, &rating})
-        if (!part->empty())
-            caption += "　" + *part;
+    if (!comment.empty())
+        caption += "　" + comment;
     return caption;
 }
 

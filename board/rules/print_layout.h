@@ -43,9 +43,10 @@ struct SlotLayout {
 };
 SlotLayout LayoutSlot(int perPage, int slot, double pageWidth, double pageHeight);
 
-// The caption above a puzzle: "問題 3　コメント　ER 2.3 EP 1.2 ED 1.2"; above
-// a solution: "解答 3". The comment and the rating are left out when empty.
-std::string PuzzleCaption(int number, const std::string& comment, const std::string& rating);
+// The caption above a puzzle, at its left: "問題 3　コメント" (the comment left
+// out when empty); its rating stands at the right of the same line. Above a
+// solution: "解答 3".
+std::string PuzzleCaption(int number, const std::string& comment);
 std::string SolutionCaption(int number);
 
 }  // namespace rules

@@ -31,6 +31,7 @@
 #include "puzzle_generator.h"
 #include "puzzle_printer.h"
 #include "rate.h"
+#include "rated_generator.h"
 
 namespace {
 
@@ -44,12 +45,14 @@ PuzzleCells PuzzleFromSeed(unsigned seed)
     return *GeneratePuzzle({Symmetry::Rotate180, true}, random);
 }
 
-// A generated puzzle with its solution and rating worked out as for printing.
+// A generated puzzle up to ER 4.4 with its solution and rating worked out as
+// for printing.
 PrintedPuzzle Printed(int number, unsigned seed)
 {
     PrintSource source;
     source.number = number;
-    source.cells = PuzzleFromSeed(seed);
+    std::mt19937 random(seed);
+    source.cells = logic::GenerateRated({Symmetry::Rotate180, true}, {0, 44}, random, logic::Rate)->cells;
     source.comment = QStringLiteral("練習問題 %1").arg(number);
     const auto printed = PreparePrintedPuzzles({source});
     return printed->front();

@@ -95,11 +95,10 @@ TEST_P(LayoutSlotTest, SquaresInsideThePageInReadingOrderNotOverlapping)
 INSTANTIATE_TEST_SUITE_P(Grids, LayoutSlotTest,
                          testing::Values(GridCase{1, 1, 1}, GridCase{2, 1, 2}, GridCase{4, 2, 2}, GridCase{6, 2, 3}));
 
-TEST(PrintCaption, NumberCommentAndRating)
+TEST(PrintCaption, NumberAndComment)
 {
-    EXPECT_EQ(rules::PuzzleCaption(3, "朝の問題", "ER 2.3 EP 1.2 ED 1.2"), "問題 3　朝の問題　ER 2.3 EP 1.2 ED 1.2");
-    EXPECT_EQ(rules::PuzzleCaption(12, "", "ER 4.0 EP 1.2 ED 1.2"), "問題 12　ER 4.0 EP 1.2 ED 1.2");
-    EXPECT_EQ(rules::PuzzleCaption(1, "", ""), "問題 1");
+    EXPECT_EQ(rules::PuzzleCaption(3, "朝の問題"), "問題 3　朝の問題");
+    EXPECT_EQ(rules::PuzzleCaption(12, ""), "問題 12");
     EXPECT_EQ(rules::SolutionCaption(7), "解答 7");
 }
 
