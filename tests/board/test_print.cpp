@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -293,6 +295,26 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
         QCOMPARE(selected.size(), size_t(1));
         QCOMPARE(selected[0].number, 2);
         QCOMPARE(selected[0].cells, PuzzleFromSeed(8));
+
+        // The list window's メニュー ends with the two items, which print
+        // through the board window: all three, two a page, no solutions.
+        TForm1 board(nullptr, std::make_unique<QSettings>(libraryDir.filePath(QStringLiteral("settings.ini")),
+                                                          QSettings::IniFormat));
+        AddListWindowPrinting(&list, &board);
+        const QList<QAction*> items = list.N1->actions();
+        QCOMPARE(items.value(items.size() - 2)->text(), QStringLiteral("印刷..."));
+        QCOMPARE(items.last()->text(), QStringLiteral("PDFに書き出す..."));
+        list.ListBox1->clearSelection();
+        const QString pdf = libraryDir.filePath(QStringLiteral("list.pdf"));
+        board.AskPdfFile = [pdf] { return pdf; };
+        WhenModalOpens([](QWidget* dialog) {
+            auto* perPage = BoardPart<QComboBox>(dialog, "perPageBox");
+            perPage->setCurrentIndex(perPage->findData(2));
+            BoardPart<QCheckBox>(dialog, "solutionsBox")->setChecked(false);
+            BoardPart<QPushButton>(dialog, "okButton")->click();
+        });
+        items.last()->trigger();
+        QCOMPARE(Render(pdf).size(), 2);
     }
     QDir::setCurrent(start);
 }
