@@ -19,3 +19,8 @@ bool ListWindowLibrary::AddPuzzle(const std::string& puzzle, const std::string& 
 {
     return listWindow->Store.AddPuzzle(puzzle, comment);
 }
+
+bool ListWindowLibrary::AddPuzzles(const std::vector<std::pair<std::string, std::string>>& records)
+{
+    return listWindow->Store.AddPuzzles(records);
+}

@@ -11,6 +11,7 @@ public:
 
     std::optional<std::string> ChoosePuzzle() override;
     bool AddPuzzle(const std::string& puzzle, const std::string& comment) override;
+    bool AddPuzzles(const std::vector<std::pair<std::string, std::string>>& records) override;
 
 private:
     TFileForm* listWindow;

@@ -7,6 +7,7 @@
 #include "file_form.h"
 #include "form1.h"
 #include "list_window_library.h"
+#include "list_window_print.h"
 #include "sudoku_application.h"
 
 void CreateWindows()
@@ -17,6 +18,7 @@ void CreateWindows()
     FileForm = new TFileForm(Form1);
     CommentForm = new TCommentForm(Form1);
     Form1->SetPuzzleLibrary(std::make_unique<ListWindowLibrary>(FileForm));
+    AddListWindowPrinting(FileForm, Form1);
 }
 
 int RunProgram(const std::function<void()>& createWindows)

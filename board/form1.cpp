@@ -133,6 +133,20 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
             [this] { FindWrongMenu->setEnabled(countPanel->HasNoSolution()); });
     ShowCountMenu = AddShowSolutionCountItem(ui->N3, countPanel, this->settings.get());
 
+    GenerateMenu = new QAction(QStringLiteral("新しい問題を作る..."), this);
+    GenerateMenu->setObjectName(QStringLiteral("GenerateMenu"));
+    ui->File1->insertAction(ui->N2, GenerateMenu);
+    connect(GenerateMenu, &QAction::triggered, this, &TForm1::GenerateMenuClick);
+    const auto addFileItem = [this](const char* name, const QString& text, void (TForm1::*slot)()) {
+        auto* item = new QAction(text, this);
+        item->setObjectName(QString::fromLatin1(name));
+        ui->File1->insertAction(ui->N2, item);
+        connect(item, &QAction::triggered, this, slot);
+    };
+    addFileItem("PrintMenu", QStringLiteral("印刷..."), &TForm1::PrintMenuClick);
+    addFileItem("PdfMenu", QStringLiteral("PDFに書き出す..."), &TForm1::PdfMenuClick);
+    addFileItem("PageSetupMenu", QStringLiteral("ページ設定..."), &TForm1::PageSetupMenuClick);
+
     ui->Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
     // Menus open as windows of their own and do not take the window's font.
     for (QMenu* menu : {ui->File1, ui->EditMenu, ui->N3, ui->Clear1, ui->Help1, PopupMenu2})

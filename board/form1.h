@@ -16,12 +16,15 @@
 #include <optional>
 
 #include "board_window_state.h"
+#include "generate_command_line.h"
+#include "print_commands.h"
 #include "search_runner.h"
 #include "solver.h"
 #include "wrong_digit_command.h"
 
 class BoardHistory;
 class PuzzleLibrary;
+class QPrinter;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
@@ -107,6 +110,12 @@ public:
     // window (solve, hint, 誤りを探す): tests make the engine slow with it.
     void SetSearchSeam(std::function<void()> seam);
 
+    // Prints the puzzles, or writes them to a PDF file, with the dialogs
+    // shown over `over`; the list window's printing comes here too.
+    void PrintSources(const std::vector<PrintSource>& sources, bool toPdf, QWidget* over);
+    // The PDF file's name; a file dialog unless a test puts its own answer here.
+    std::function<QString()> AskPdfFile;
+
     // SolverView: the solver's prompts as modal message boxes.
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
@@ -139,6 +148,10 @@ public slots:
     void n9MenuClick();
     void spacePMenuClick();
     void FindWrongMenuClick();
+    void GenerateMenuClick();
+    void PrintMenuClick();
+    void PdfMenuClick();
+    void PageSetupMenuClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -155,6 +168,12 @@ private:
     std::function<void()> WithSeam(std::function<void()> search) const;
     // The 編集 menu's undo and redo over the board's history.
     void SetUpEditMenu();
+    // New puzzles: one set on the board, or several into the library.
+    void GenerateOntoBoard(const GenerateRequest& request);
+    void GenerateIntoLibrary(const GenerateRequest& request);
+    PrintSource BoardPrintSource() const;
+    // The printer of the window, kept for its page setup.
+    QPrinter& Printer();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -182,6 +201,8 @@ private:
     std::unique_ptr<QSettings> settings;
     SolutionCountPanel* countPanel = nullptr;
     QAction* ShowCountMenu = nullptr;  // 解の数を表示, in the 解答 menu
+    QAction* GenerateMenu = nullptr;   // 新しい問題を作る..., in the ファイル menu
+    std::shared_ptr<QPrinter> printer;  // made at the first print or page setup
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;

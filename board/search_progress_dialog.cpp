@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,7 +20,10 @@ SearchProgressDialog::SearchProgressDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* text = new QLabel(QStringLiteral("探索中…"), this);
+    text_ = new QLabel(QStringLiteral("探索中…"), this);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("SearchProgressBar"));
+    progressBar_->hide();
     cancelButton_ = new QPushButton(QStringLiteral("キャンセル"), this);
     cancelButton_->setDefault(true);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -29,7 +33,15 @@ SearchProgressDialog::SearchProgressDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cancelButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text, 0, Qt::AlignCenter);
+    layout->addWidget(text_, 0, Qt::AlignCenter);
+    layout->addWidget(progressBar_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SearchProgressDialog::SetProgress(int done, int total)
+{
+    progressBar_->setVisible(total > 0);
+    progressBar_->setRange(0, total);
+    progressBar_->setValue(done);
 }

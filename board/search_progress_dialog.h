@@ -3,6 +3,8 @@
 // "キャンセル" button, Esc and its close box all reject it.
 #include <QDialog>
 
+class QLabel;
+class QProgressBar;
 class QPushButton;
 
 class SearchProgressDialog : public QDialog {
@@ -12,6 +14,13 @@ public:
 
     QPushButton* CancelButton() const { return cancelButton_; }
 
+    // For a search that makes several things: a bar at `done` of `total`
+    // under the text. A total of 0 takes the bar away again.
+    void SetProgress(int done, int total);
+    QProgressBar* ProgressBar() const { return progressBar_; }
+
 private:
+    QLabel* text_;
+    QProgressBar* progressBar_;
     QPushButton* cancelButton_;
 };

@@ -242,6 +242,8 @@ void TestBoardWindow::menusAtCreation_data()
     QTest::newRow("file") << "File1"
         << QStringList{"QTableMenu:問題一覧(&T):on", "SaveMenu:問題の保存:off",
                        "PasteMenu:クリップボードから読込(&P):on", "CopyMenu:問題をコピー(&C):on",
+                       "GenerateMenu:新しい問題を作る...:on", "PrintMenu:印刷...:on",
+                       "PdfMenu:PDFに書き出す...:on", "PageSetupMenu:ページ設定...:on",
                        "N2:-", "Exit1:終了(&X):on"};
     QTest::newRow("edit") << "EditMenu"
         << QStringList{"UndoMenu:元に戻す(&U):off", "RedoMenu:やり直し(&R):off"};

@@ -1,0 +1,161 @@
+#include "generate_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "generated_puzzle.h"
+#include "program_font.h"
+
+namespace {
+
+constexpr int kMostForTheLibrary = 1000;
+
+QDoubleSpinBox* RatingBox(QWidget* parent, const char* name)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDecimals(1);
+    box->setSingleStep(0.1);
+    box->setRange(0.0, 20.0);
+    return box;
+}
+
+logic::Rating Tenths(double value)
+{
+    return static_cast<logic::Rating>(std::lround(value * 10));
+}
+
+}  // namespace
+
+GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(parent), settings_(settings)
+{
+    setObjectName(QStringLiteral("GenerateDialog"));
+    setWindowTitle(QStringLiteral("新しい問題を作る"));
+    setFont(ProgramFont(12));
+
+    levelButton_ = new QRadioButton(QStringLiteral("難易度"), this);
+    levelButton_->setObjectName(QStringLiteral("levelButton"));
+    levelBox_ = new QComboBox(this);
+    levelBox_->setObjectName(QStringLiteral("levelBox"));
+    for (const GenerateLevel& level : kGenerateLevels)
+        levelBox_->addItem(QString::fromStdString(rules::LevelChoiceText(level)));
+
+    rangeButton_ = new QRadioButton(QStringLiteral("評価の範囲 (ER)"), this);
+    rangeButton_->setObjectName(QStringLiteral("rangeButton"));
+    lowBox_ = RatingBox(this, "lowBox");
+    highBox_ = RatingBox(this, "highBox");
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(lowBox_);
+    rangeRow->addWidget(new QLabel(QStringLiteral("〜"), this));
+    rangeRow->addWidget(highBox_);
+
+    symmetryBox_ = new QComboBox(this);
+    symmetryBox_->setObjectName(QStringLiteral("symmetryBox"));
+    for (const GenerateSymmetry& symmetry : kGenerateSymmetries)
+        symmetryBox_->addItem(QString::fromUtf8(symmetry.name));
+    minimalBox_ = new QCheckBox(QStringLiteral("最小の問題にする"), this);
+    minimalBox_->setObjectName(QStringLiteral("minimalBox"));
+    countBox_ = new QSpinBox(this);
+    countBox_->setObjectName(QStringLiteral("countBox"));
+    countBox_->setRange(1, kMostForTheLibrary);
+
+    auto* form = new QFormLayout;
+    form->addRow(levelButton_, levelBox_);
+    form->addRow(rangeButton_, rangeRow);
+    form->addRow(QStringLiteral("対称性"), symmetryBox_);
+    form->addRow(QString(), minimalBox_);
+    form->addRow(QStringLiteral("一覧に追加する数"), countBox_);
+
+    auto* boardButton = new QPushButton(QStringLiteral("盤面に作る"), this);
+    boardButton->setObjectName(QStringLiteral("boardButton"));
+    boardButton->setDefault(true);
+    auto* libraryButton = new QPushButton(QStringLiteral("一覧に追加"), this);
+    libraryButton->setObjectName(QStringLiteral("libraryButton"));
+    auto* cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(boardButton, &QPushButton::clicked, this, [this] { Finish(Target::Board); });
+    connect(libraryButton, &QPushButton::clicked, this, [this] { Finish(Target::Library); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(boardButton);
+    buttons->addWidget(libraryButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The level's box or the range's boxes, whichever is chosen.
+    const auto follow = [this] {
+        levelBox_->setEnabled(levelButton_->isChecked());
+        lowBox_->setEnabled(rangeButton_->isChecked());
+        highBox_->setEnabled(rangeButton_->isChecked());
+    };
+    connect(levelButton_, &QRadioButton::toggled, this, follow);
+    Load();
+    follow();
+}
+
+GenerateRequest GenerateDialog::Request() const
+{
+    GenerateRequest request;
+    request.count = target_ == Target::Board ? 1 : countBox_->value();
+    if (levelButton_->isChecked()) {
+        request.range = kGenerateLevels[levelBox_->currentIndex()].range;
+    } else {
+        const logic::Rating low = Tenths(lowBox_->value());
+        const logic::Rating high = Tenths(highBox_->value());
+        request.range = {std::min(low, high), std::max(low, high)};
+    }
+    request.options.symmetry = kGenerateSymmetries[symmetryBox_->currentIndex()].symmetry;
+    request.options.minimal = minimalBox_->isChecked();
+    return request;
+}
+
+void GenerateDialog::Finish(Target target)
+{
+    target_ = target;
+    Store();
+    accept();
+}
+
+void GenerateDialog::Load()
+{
+    const bool byLevel = !settings_ || settings_->value("generate/byLevel", true).toBool();
+    (byLevel ? levelButton_ : rangeButton_)->setChecked(true);
+    const auto value = [this](const char* key, QVariant fallback) {
+        return settings_ ? settings_->value(key, fallback) : fallback;
+    };
+    levelBox_->setCurrentIndex(std::clamp(value("generate/level", 1).toInt(), 0, int(kGenerateLevels.size()) - 1));
+    lowBox_->setValue(value("generate/low", 2.0).toDouble());
+    highBox_->setValue(value("generate/high", 3.0).toDouble());
+    symmetryBox_->setCurrentIndex(
+        std::clamp(value("generate/symmetry", 1).toInt(), 0, int(kGenerateSymmetries.size()) - 1));
+    minimalBox_->setChecked(value("generate/minimal", true).toBool());
+    countBox_->setValue(value("generate/count", 10).toInt());
+}
+
+void GenerateDialog::Store() const
+{
+    if (!settings_)
+        return;
+    settings_->setValue("generate/byLevel", levelButton_->isChecked());
+    settings_->setValue("generate/level", levelBox_->currentIndex());
+    settings_->setValue("generate/low", lowBox_->value());
+    settings_->setValue("generate/high", highBox_->value());
+    settings_->setValue("generate/symmetry", symmetryBox_->currentIndex());
+    settings_->setValue("generate/minimal", minimalBox_->isChecked());
+    settings_->setValue("generate/count", countBox_->value());
+}

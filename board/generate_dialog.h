@@ -1,0 +1,43 @@
+#pragma once
+// The "新しい問題を作る" dialog: a level or a rating range, a symmetry,
+// "最小の問題にする", and whether one puzzle goes on the board ("盤面に作る")
+// or several into the library ("一覧に追加"). It remembers the last choice
+// in the window's settings.
+#include <QDialog>
+
+#include "generate_command_line.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QRadioButton;
+class QSettings;
+class QSpinBox;
+
+class GenerateDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Target { Board, Library };
+
+    GenerateDialog(QWidget* parent, QSettings* settings);
+
+    // What was chosen: count is 1 for the board.
+    GenerateRequest Request() const;
+    Target ChosenTarget() const { return target_; }
+
+private:
+    void Finish(Target target);
+    void Load();
+    void Store() const;
+
+    QSettings* settings_;
+    QRadioButton* levelButton_;
+    QComboBox* levelBox_;
+    QRadioButton* rangeButton_;
+    QDoubleSpinBox* lowBox_;
+    QDoubleSpinBox* highBox_;
+    QComboBox* symmetryBox_;
+    QCheckBox* minimalBox_;
+    QSpinBox* countBox_;
+    Target target_ = Target::Board;
+};

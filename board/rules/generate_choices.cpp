@@ -1,0 +1,83 @@
+#include "generate_choices.h"
+
+#include <charconv>
+
+std::optional<GenerateLevel> FindGenerateLevel(std::string_view text)
+{
+    for (std::size_t i = 0; i < kGenerateLevels.size(); ++i) {
+        const GenerateLevel& level = kGenerateLevels[i];
+        if (text == level.name || text == level.key || text == std::to_string(i + 1))
+            return level;
+    }
+    return std::nullopt;
+}
+
+std::optional<Symmetry> FindGenerateSymmetry(std::string_view text)
+{
+    for (const GenerateSymmetry& choice : kGenerateSymmetries)
+        if (text == choice.name || text == choice.key)
+            return choice.symmetry;
+    return std::nullopt;
+}
+
+namespace {
+
+// "2.3", "2" or "12.5" in tenths; nothing for anything else.
+std::optional<logic::Rating> ParseRating(std::string_view text)
+{
+    int whole = 0;
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, whole);
+    if (error != std::errc() || whole < 0 || whole > logic::kHighestRating / 10)
+        return std::nullopt;
+    if (next == end)
+        return whole * 10;
+    if (end - next != 2 || next[0] != '.' || next[1] < '0' || next[1] > '9')
+        return std::nullopt;
+    return whole * 10 + (next[1] - '0');
+}
+
+}  // namespace
+
+std::optional<logic::RatingRange> ParseRatingRange(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view lowText = text.substr(0, dash);
+    const std::string_view highText = text.substr(dash + 1);
+    logic::RatingRange range;
+    if (!lowText.empty()) {
+        const auto low = ParseRating(lowText);
+        if (!low)
+            return std::nullopt;
+        range.low = *low;
+    }
+    if (!highText.empty()) {
+        const auto high = ParseRating(highText);
+        if (!high)
+            return std::nullopt;
+        range.high = *high;
+    }
+    if (range.low > range.high)
+        return std::nullopt;
+    return range;
+}
+
+std::string RatingText(logic::Rating rating)
+{
+    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
+}
+
+std::string PuzzleRatingText(const logic::PuzzleRating& rating)
+{
+    return "ER " + RatingText(rating.er) + " EP " + RatingText(rating.ep) + " ED " + RatingText(rating.ed);
+}
+
+std::string PuzzleLineText(const PuzzleCells& cells)
+{
+    std::string line;
+    for (const int value : cells)
+        line += value >= 1 && value <= 9 ? static_cast<char>('0' + value) : '.';
+    return line;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Makes new puzzles with exactly one solution: a random solved grid, then
+// clues taken away a symmetry orbit at a time for as long as the solution
+// stays unique. No Qt, no UI.
+//
+// A "minimal" puzzle is one where no orbit of clues can go without a second
+// solution appearing. With Symmetry::None the orbits are single cells, so
+// every clue is needed; with a symmetry a minimal puzzle may still hold a
+// clue that alone could go, but only together with its partners, which
+// would break the symmetry.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include "puzzle_symmetry.h"
+
+using PuzzleCells = std::array<std::int32_t, 81>;
+
+struct GeneratorOptions {
+    Symmetry symmetry = Symmetry::None;
+    bool minimal = true;
+};
+
+// Without `minimal`, up to this many of the last orbits taken away are put
+// back (one at least, when any was taken away): clues the puzzle does not
+// need, which make it a little easier.
+inline constexpr int kSpareOrbits = 3;
+
+// A random full grid that keeps the rule. Nothing when a stop was requested
+// (SearchStopRequested).
+std::optional<PuzzleCells> RandomSolvedGrid(std::mt19937& random);
+
+// A puzzle with one solution whose clue pattern has `options.symmetry`.
+// Nothing when a stop was requested.
+std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, std::mt19937& random);
+
+// The number of solutions of a board of distinct givens, counted up to two;
+// -1 when a stop was requested.
+int CountUpToTwoSolutions(const PuzzleCells& cells);
+
+// The solution of a board of distinct givens that has exactly one;
+// nothing when it has none, several, or a stop was requested.
+std::optional<PuzzleCells> UniqueSolution(const PuzzleCells& cells);
+
+// True when the puzzle has one solution and taking away any orbit of its
+// clues gives it more than one.
+bool IsMinimalPuzzle(const PuzzleCells& cells, Symmetry symmetry);

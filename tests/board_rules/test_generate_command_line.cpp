@@ -1,0 +1,223 @@
+// The choices behind new puzzles (levels, symmetries, rating ranges) and
+// `sudoku --generate`: which arguments are taken, which refused and why,
+// and that every puzzle written is unique, of the symmetry and rating asked,
+// and minimal when asked.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generate_choices.h"
+#include "generate_command_line.h"
+#include "puzzle_generator.h"
+#include "rate.h"
+
+namespace {
+
+struct LevelCase {
+    const char* text;
+    bool found;
+    logic::Rating low;
+    logic::Rating high;
+};
+
+class FindLevelTest : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(FindLevelTest, ByNameKeyOrNumber)
+{
+    const auto level = FindGenerateLevel(GetParam().text);
+    ASSERT_EQ(level.has_value(), GetParam().found);
+    if (level) {
+        EXPECT_EQ(level->range.low, GetParam().low);
+        EXPECT_EQ(level->range.high, GetParam().high);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FindLevelTest,
+                         testing::Values(LevelCase{"易しい", true, 0, 15}, LevelCase{"easy", true, 0, 15},
+                                         LevelCase{"1", true, 0, 15}, LevelCase{"普通", true, 16, 28},
+                                         LevelCase{"hard", true, 29, 44}, LevelCase{"4", true, 45, 62},
+                                         LevelCase{"最難関", true, 63, logic::kHighestRating},
+                                         LevelCase{"6", false, 0, 0}, LevelCase{"Easy", false, 0, 0},
+                                         LevelCase{"", false, 0, 0}));
+
+struct RangeCase {
+    const char* text;
+    bool valid;
+    logic::Rating low;
+    logic::Rating high;
+};
+
+class ParseRangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(ParseRangeTest, LowDashHigh)
+{
+    const auto range = ParseRatingRange(GetParam().text);
+    ASSERT_EQ(range.has_value(), GetParam().valid);
+    if (range) {
+        EXPECT_EQ(range->low, GetParam().low);
+        EXPECT_EQ(range->high, GetParam().high);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ParseRangeTest,
+                         testing::Values(RangeCase{"2.0-3.5", true, 20, 35}, RangeCase{"2-3", true, 20, 30},
+                                         RangeCase{"-1.5", true, 0, 15},
+                                         RangeCase{"6.3-", true, 63, logic::kHighestRating},
+                                         RangeCase{"4.4-4.4", true, 44, 44}, RangeCase{"3.5-2.0", false, 0, 0},
+                                         RangeCase{"2.25-3", false, 0, 0}, RangeCase{"2,0-3", false, 0, 0},
+                                         RangeCase{"abc", false, 0, 0}, RangeCase{"2.0", false, 0, 0}));
+
+TEST(GenerateChoices, SymmetriesByNameAndKeyAndTheRatingWords)
+{
+    EXPECT_EQ(FindGenerateSymmetry("90°回転"), Symmetry::Rotate90);
+    EXPECT_EQ(FindGenerateSymmetry("left-right"), Symmetry::MirrorLeftRight);
+    EXPECT_EQ(FindGenerateSymmetry("anti-diagonal"), Symmetry::AntiDiagonal);
+    EXPECT_EQ(FindGenerateSymmetry("45"), std::nullopt);
+    EXPECT_EQ(RatingText(23), "2.3");
+    EXPECT_EQ(RatingText(100), "10.0");
+    logic::PuzzleRating rating;
+    rating.er = 44;
+    rating.ep = 12;
+    rating.ed = 5;
+    EXPECT_EQ(PuzzleRatingText(rating), "ER 4.4 EP 1.2 ED 0.5");
+}
+
+struct ArgumentsCase {
+    std::vector<const char*> arguments;  // after the program's name
+    bool accepted;
+    const char* errorPart;  // a part of the refusal
+};
+
+class GenerateArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(GenerateArgumentsTest, AcceptsOrRefusesWithAReason)
+{
+    std::vector<const char*> argv{"sudoku"};
+    argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const auto parsed = ParseGenerateArguments(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->request.has_value(), GetParam().accepted) << parsed->error;
+    if (!GetParam().accepted) {
+        EXPECT_NE(parsed->error.find(GetParam().errorPart), std::string::npos) << parsed->error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, GenerateArgumentsTest,
+    testing::Values(ArgumentsCase{{"--generate", "3"}, true, ""},
+                    ArgumentsCase{{"--generate", "2", "--level", "難しい", "--symmetry", "180", "--minimal"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--rating", "2.0-3.0", "--seed", "7"}, true, ""},
+                    ArgumentsCase{{"--generate"}, false, "number of puzzles"},
+                    ArgumentsCase{{"--generate", "0"}, false, "from 1 to"},
+                    ArgumentsCase{{"--generate", "x"}, false, "from 1 to"},
+                    ArgumentsCase{{"--generate", "100001"}, false, "from 1 to"},
+                    ArgumentsCase{{"--generate", "1", "--level"}, false, "a value is needed"},
+                    ArgumentsCase{{"--generate", "1", "--level", "trivial"}, false, "unknown level"},
+                    ArgumentsCase{{"--generate", "1", "--symmetry", "45"}, false, "unknown symmetry"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "3-2"}, false, "LOW-HIGH"},
+                    ArgumentsCase{{"--generate", "1", "--level", "1", "--rating", "1-2"}, false, "one of them"},
+                    ArgumentsCase{{"--generate", "1", "--seed", "-4"}, false, "seed"},
+                    ArgumentsCase{{"--generate", "1", "--fast"}, false, "unknown option"}));
+
+TEST(GenerateArguments, TheRequestHoldsWhatWasAsked)
+{
+    const char* argv[] = {"sudoku", "--generate", "4", "--level", "最難関", "--symmetry", "対角線対称（右上から左下）",
+                          "--minimal", "--seed", "12"};
+    const auto parsed = ParseGenerateArguments(10, argv);
+    ASSERT_TRUE(parsed && parsed->request);
+    const GenerateRequest& request = *parsed->request;
+    EXPECT_EQ(request.count, 4);
+    EXPECT_EQ(request.range.low, 63);
+    EXPECT_EQ(request.options.symmetry, Symmetry::AntiDiagonal);
+    EXPECT_TRUE(request.options.minimal);
+    EXPECT_EQ(request.seed, 12u);
+
+    const char* plain[] = {"sudoku", "--generate", "1"};
+    const auto defaults = ParseGenerateArguments(3, plain);
+    ASSERT_TRUE(defaults && defaults->request);
+    EXPECT_EQ(defaults->request->options.symmetry, Symmetry::None);
+    EXPECT_FALSE(defaults->request->options.minimal);
+    EXPECT_FALSE(defaults->request->seed);
+}
+
+TEST(GenerateArguments, OtherCommandLinesAreNotOurs)
+{
+    const char* none[] = {"sudoku"};
+    const char* import[] = {"sudoku", "--import", "x.txt"};
+    const char* later[] = {"sudoku", "x", "--generate", "3"};
+    EXPECT_FALSE(ParseGenerateArguments(1, none));
+    EXPECT_FALSE(ParseGenerateArguments(3, import));
+    EXPECT_FALSE(ParseGenerateArguments(4, later));
+    std::ostringstream output, errors;
+    EXPECT_FALSE(RunGenerateCommandLine(3, import, output, errors, logic::Rate));
+}
+
+TEST(GenerateCommandLine, RefusedArgumentsExitWithStatusOneAndOneLine)
+{
+    const char* argv[] = {"sudoku", "--generate", "2", "--level", "trivial"};
+    std::ostringstream output, errors;
+    EXPECT_EQ(RunGenerateCommandLine(5, argv, output, errors, logic::Rate), 1);
+    EXPECT_EQ(output.str(), "");
+    const std::string message = errors.str();
+    EXPECT_EQ(message.rfind("sudoku: trivial: unknown level", 0), 0u) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+}
+
+struct OutputCase {
+    const char* level;
+    const char* symmetry;
+    bool minimal;
+    Symmetry expected;
+};
+
+class GenerateOutputTest : public testing::TestWithParam<OutputCase> {};
+
+// Every line: 81 cells, " # ", the rating; the puzzle unique, symmetric,
+// minimal when asked, and rated (again, from its line) in the level.
+TEST_P(GenerateOutputTest, WritesValidPuzzlesOneALine)
+{
+    std::vector<const char*> argv{"sudoku", "--generate", "3", "--level", GetParam().level,
+                                  "--symmetry", GetParam().symmetry, "--seed", "99"};
+    if (GetParam().minimal)
+        argv.push_back("--minimal");
+    std::ostringstream output, errors;
+    ASSERT_EQ(RunGenerateCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors, logic::Rate), 0);
+    EXPECT_EQ(errors.str(), "");
+    const logic::RatingRange range = FindGenerateLevel(GetParam().level)->range;
+    std::istringstream lines(output.str());
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        SCOPED_TRACE(line);
+        ASSERT_GT(line.size(), 84u);
+        EXPECT_EQ(line.substr(81, 3), " # ");
+        PuzzleCells cells{};
+        std::array<int, 81> rated{};
+        for (int i = 0; i < 81; ++i) {
+            ASSERT_TRUE(line[i] == '.' || (line[i] >= '1' && line[i] <= '9'));
+            cells[i] = rated[i] = line[i] == '.' ? 0 : line[i] - '0';
+        }
+        EXPECT_EQ(CountUpToTwoSolutions(cells), 1);
+        EXPECT_TRUE(HasSymmetry(cells, GetParam().expected));
+        EXPECT_EQ(IsMinimalPuzzle(cells, GetParam().expected), GetParam().minimal);
+        const logic::PuzzleRating rating = logic::Rate(rated);
+        EXPECT_TRUE(range.Contains(rating.er));
+        EXPECT_EQ(line.substr(84), PuzzleRatingText(rating));
+    }
+    EXPECT_EQ(count, 3);
+
+    // The same seed writes the same puzzles.
+    std::ostringstream again;
+    RunGenerateCommandLine(static_cast<int>(argv.size()), argv.data(), again, errors, logic::Rate);
+    EXPECT_EQ(again.str(), output.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, GenerateOutputTest,
+                         testing::Values(OutputCase{"easy", "none", true, Symmetry::None},
+                                         OutputCase{"普通", "180°回転", false, Symmetry::Rotate180},
+                                         OutputCase{"3", "up-down", true, Symmetry::MirrorUpDown}));
+
+}  // namespace
