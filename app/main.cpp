@@ -1,8 +1,10 @@
 // The program's entry. `--import FILE` and `--export FILE` work on the
-// library and end without a window; any other arguments have no effect, and
-// every way out of the window returns 0.
+// library, `--canonical FILE` prints the puzzles' canonical forms; these end
+// without a window. Any other arguments have no effect, and every way out
+// of the window returns 0.
 #include <iostream>
 
+#include "canonical_command_line.h"
 #include "library_command_line.h"
 #include "startup.h"
 #include "sudoku_application.h"
@@ -10,6 +12,8 @@
 int main(int argc, char* argv[])
 {
     if (const auto status = RunLibraryCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+    if (const auto status = RunCanonicalCommandLine(argc, argv, std::cin, std::cout, std::cerr))
         return *status;
     SudokuApplication application(argv);
     return RunProgram();
