@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,8 +120,8 @@ struct TwoTurns {
     }
 };
 
-// A partial choice; see the head comment. Plain bytes, so that equal
-// choices compare equal with memcmp.
+// A partial choice; see the head comment. Plain bytes without padding, so
+// that equal choices have equal bytes.
 struct Choice {
     std::uint16_t columnOrder;
     std::uint16_t usedRows;  // bit = source row
@@ -234,16 +235,27 @@ private:
         next_.push_back(child);
     }
 
-    // Choices alike in everything that decides their future.
+    // Choices alike in everything that decides their future. Only worth
+    // the sort when there are many: few choices are dropped soon anyway.
     void DropRepeats()
     {
-        if (next_.size() < 2)
+        if (next_.size() < kFewChoices)
             return;
-        const auto less = [](const Choice& a, const Choice& b) { return std::memcmp(&a, &b, sizeof a) < 0; };
-        const auto same = [](const Choice& a, const Choice& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        std::sort(next_.begin(), next_.end(), less);
-        next_.erase(std::unique(next_.begin(), next_.end(), same), next_.end());
+        std::sort(next_.begin(), next_.end(), [](const Choice& a, const Choice& b) { return Words(a) < Words(b); });
+        next_.erase(std::unique(next_.begin(), next_.end(),
+                                [](const Choice& a, const Choice& b) { return Words(a) == Words(b); }),
+                    next_.end());
     }
+
+    // A choice's 16 bytes as two words, to compare them fast.
+    static std::pair<std::uint64_t, std::uint64_t> Words(const Choice& choice)
+    {
+        std::uint64_t words[2];
+        std::memcpy(words, &choice, sizeof words);
+        return {words[0], words[1]};
+    }
+
+    static constexpr std::size_t kFewChoices = 16;
 
     std::string Text() const
     {
