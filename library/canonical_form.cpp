@@ -1,6 +1,7 @@
 // The canonical form, found by a search that builds the canonical board
-// (the first of all in the order of canonical_form.h) row by row. Each board the changes make is a choice of the board's turn (over
-// the diagonal or not), a column order (stacks, then columns within them:
+// (the first of all in the order of canonical_form.h) row by row. Each
+// board the changes make is a choice of the board's turn (over the
+// diagonal or not), a column order (stacks, then columns within them:
 // 6^4 = 1296) and a row order (likewise 1296). The search keeps every
 // partial choice whose rows so far are the smallest possible - after row k
 // of the result, only the choices that give the smallest first k + 1 rows
