@@ -3,8 +3,11 @@
 #include "board_text.h"
 #include "oracle_solver.h"
 #include "puzzle_minimality.h"
+#include "search_stop.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -47,11 +50,13 @@ TEST_P(Minimality, FindsTheRedundantGivens)
     EXPECT_EQ(found.Minimal(), c.outcome == RedundantGivens::Outcome::Checked && c.redundant.empty());
 }
 
-TEST_P(Minimality, AgreesWithASolverGivenByGiven)
+// Only for the puzzles with one solution: the others have none to keep.
+class MinimalityAgainstSolver : public Minimality {};
+
+TEST_P(MinimalityAgainstSolver, AgreesGivenByGiven)
 {
     const MinimalityCase& c = GetParam();
-    if (c.outcome != RedundantGivens::Outcome::Checked)
-        GTEST_SKIP() << "no single solution to keep";
+    ASSERT_EQ(c.outcome, RedundantGivens::Outcome::Checked);
     const Board puzzle = BoardFromText(c.puzzle);
     const RedundantGivens found = FindRedundantGivens(puzzle);
     for (int cell = 0; cell < 81; ++cell) {
@@ -66,16 +71,34 @@ TEST_P(Minimality, AgreesWithASolverGivenByGiven)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Puzzles, Minimality,
-    ::testing::Values(
-        // No puzzle with 16 givens has one solution, so every 17-given one is minimal.
-        MinimalityCase{"SeventeenGivens", kSeventeen, RedundantGivens::Outcome::Checked, {}},
-        MinimalityCase{"Generated", kGenerated, RedundantGivens::Outcome::Checked, {}},
-        MinimalityCase{"OneGivenAdded", With(kSeventeen, 0, '9'), RedundantGivens::Outcome::Checked, {0}},
-        MinimalityCase{"SolvedGrid", kSeventeenSolved, RedundantGivens::Outcome::Checked, AllCells()},
-        MinimalityCase{"OneGivenTaken", With(kSeventeen, 17, '.'), RedundantGivens::Outcome::NotOneSolution, {}},
-        MinimalityCase{"TwoOnesInARow", With(kSeventeen, 9, '1'), RedundantGivens::Outcome::NotOneSolution, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const MinimalityCase kOneSolution[] = {
+    // No puzzle with 16 givens has one solution, so every 17-given one is minimal.
+    {"SeventeenGivens", kSeventeen, RedundantGivens::Outcome::Checked, {}},
+    {"Generated", kGenerated, RedundantGivens::Outcome::Checked, {}},
+    {"OneGivenAdded", With(kSeventeen, 0, '9'), RedundantGivens::Outcome::Checked, {0}},
+    {"SolvedGrid", kSeventeenSolved, RedundantGivens::Outcome::Checked, AllCells()},
+};
+
+const MinimalityCase kNotOneSolution[] = {
+    {"OneGivenTaken", With(kSeventeen, 17, '.'), RedundantGivens::Outcome::NotOneSolution, {}},
+    {"TwoOnesInARow", With(kSeventeen, 9, '1'), RedundantGivens::Outcome::NotOneSolution, {}},
+};
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(OneSolution, Minimality, ::testing::ValuesIn(kOneSolution), kCaseName);
+INSTANTIATE_TEST_SUITE_P(NotOneSolution, Minimality, ::testing::ValuesIn(kNotOneSolution), kCaseName);
+INSTANTIATE_TEST_SUITE_P(OneSolution, MinimalityAgainstSolver, ::testing::ValuesIn(kOneSolution), kCaseName);
+
+TEST(Minimality, StopsWhenAsked)
+{
+    SearchStop stop;
+    stop.Request();
+    ScopedSearchStop scope(&stop);
+    const RedundantGivens found = FindRedundantGivens(BoardFromText(kSeventeen));
+    EXPECT_EQ(found.outcome, RedundantGivens::Outcome::Stopped);
+    EXPECT_TRUE(found.cells.empty());
+    EXPECT_FALSE(found.Minimal());
+}
 
 } // namespace
