@@ -1,13 +1,15 @@
 // The program's entry. `--rate FILE` rates puzzles, `--generate N ...`
-// writes new puzzles, `--import FILE` and `--export FILE` work on the
-// library; these end without a window. Any other arguments have no effect,
-// and every way out of the window returns 0.
+// writes new puzzles, `--canonical FILE` prints the puzzles' canonical
+// forms, `--import FILE` and `--export FILE` work on the library; these end
+// without a window. Any other arguments have no effect, and every way out
+// of the window returns 0.
 #include <iostream>
 
+#include "canonical_command_line.h"
 #include "generate_command_line.h"
 #include "library_command_line.h"
-#include "rate_command_line.h"
 #include "rate.h"
+#include "rate_command_line.h"
 #include "startup.h"
 #include "sudoku_application.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char* argv[])
     if (const auto status = RunGenerateCommandLine(argc, argv, std::cout, std::cerr, logic::Rate))
         return *status;
     if (const auto status = RunLibraryCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+    if (const auto status = RunCanonicalCommandLine(argc, argv, std::cin, std::cout, std::cerr))
         return *status;
     SudokuApplication application(argv);
     return RunProgram();

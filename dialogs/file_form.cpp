@@ -3,12 +3,15 @@
 #include <QAbstractListModel>
 #include <QFile>
 #include <QFileDialog>
+#include <QHideEvent>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -16,6 +19,7 @@
 
 #include "code_page_932.h"
 #include "comment_form.h"
+#include "duplicate_search.h"
 #include "library_transfer.h"
 #include "message_box.h"
 #include "program_font.h"
@@ -29,6 +33,22 @@ const QString kCaption = QString::fromUtf8(kSolverCaption);
 const QString kReadFailed = QStringLiteral("sudoku.db を読み込めませんでした");
 const QString kWriteFailed = QStringLiteral("sudoku.db に書き込めませんでした");
 const QString kChangedElsewhere = QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました");
+const QString kSearchingDuplicates = QStringLiteral("重複を探しています…");
+const QString kNoDuplicates = QStringLiteral("重複する問題はありません");
+
+// "重複 2/5 組目: 3 問 (4, 17, 230)": the group shown, of how many, and its
+// records' numbers as the list shows them.
+QString GroupText(std::size_t group, const std::vector<DuplicateGroup>& groups)
+{
+    QStringList numbers;
+    for (std::size_t record : groups[group])
+        numbers << QString::number(record + 1);
+    return QStringLiteral("重複 %1/%2 組目: %3 問 (%4)")
+        .arg(group + 1)
+        .arg(groups.size())
+        .arg(groups[group].size())
+        .arg(numbers.join(QStringLiteral(", ")));
+}
 
 // The file dialog of an import or export, with Japanese texts.
 QString AskWithFileDialog(QWidget* parent, TFileForm::FileQuestion question)
@@ -168,6 +188,12 @@ TFileForm::TFileForm(QWidget* parent)
     N4 = N1->addSeparator();
     N1->addAction(ImportMenu);
     N1->addAction(ExportMenu);
+    N6 = N1->addSeparator();
+    DuplicatesMenu = N1->addAction(QStringLiteral("重複を探す"));
+    DuplicatesMenu->setObjectName(QStringLiteral("DuplicatesMenu"));
+    NextGroupMenu = N1->addAction(QStringLiteral("次のグループ"));
+    NextGroupMenu->setObjectName(QStringLiteral("NextGroupMenu"));
+    NextGroupMenu->setEnabled(false);
     FormLayout->setMenuBar(MainMenu1);
     // The list and the panels keep their size; the menu bar comes on top.
     resize(width(), height() + MainMenu1->sizeHint().height());
@@ -189,6 +215,10 @@ TFileForm::TFileForm(QWidget* parent)
     connect(DelMenu, &QAction::triggered, this, &TFileForm::DelMenuClick);
     connect(ImportMenu, &QAction::triggered, this, &TFileForm::ImportMenuClick);
     connect(ExportMenu, &QAction::triggered, this, &TFileForm::ExportMenuClick);
+    connect(DuplicatesMenu, &QAction::triggered, this, &TFileForm::DuplicatesMenuClick);
+    connect(NextGroupMenu, &QAction::triggered, this, &TFileForm::NextGroupMenuClick);
+    Duplicates = new DuplicateSearch(this);
+    connect(Duplicates, &DuplicateSearch::Finished, this, &TFileForm::ShowDuplicates);
     AskFileName = [this](FileQuestion question) { return AskWithFileDialog(this, question); };
     connect(QPMenu, &QAction::triggered, this, &TFileForm::QPMenuClick);
     connect(changeQPMenu, &QAction::triggered, this, &TFileForm::changeQPMenuClick);
@@ -206,6 +236,8 @@ TFileForm::TFileForm(QWidget* parent)
 
 bool TFileForm::FormActivate()
 {
+    // The records may have moved: groups found before no longer fit.
+    ForgetDuplicates();
     Lines->BeginRefresh();
     const bool read = Store.LoadPuzzleFile();
     Lines->EndRefresh();
@@ -329,6 +361,64 @@ void TFileForm::ExportMenuClick()
     Tell(QString::fromUtf8(ExportMessage(result)));
     if (!read && result.status != ExportResult::Status::LibraryUnreadable)
         Tell(kReadFailed);
+}
+
+void TFileForm::DuplicatesMenuClick()
+{
+    ForgetDuplicates();
+    StatusBar1->showMessage(kSearchingDuplicates);
+    Duplicates->Start(Store.PuzzleList().ToVector());
+}
+
+void TFileForm::NextGroupMenuClick()
+{
+    if (Groups.empty())
+        return;
+    SelectGroup((ShownGroup + 1) % Groups.size());
+}
+
+void TFileForm::ShowDuplicates(const std::vector<DuplicateGroup>& groups)
+{
+    Groups = groups;
+    if (Groups.empty()) {
+        StatusBar1->showMessage(kNoDuplicates);
+        return;
+    }
+    NextGroupMenu->setEnabled(Groups.size() > 1);
+    SelectGroup(0);
+}
+
+void TFileForm::SelectGroup(std::size_t group)
+{
+    ShownGroup = group;
+    QItemSelection lines;
+    for (std::size_t record : Groups[group]) {
+        const QModelIndex line = Lines->index(static_cast<int>(record));
+        lines.select(line, line);
+    }
+    QItemSelectionModel* selection = ListBox1->selectionModel();
+    selection->select(lines, QItemSelectionModel::ClearAndSelect);
+    const QModelIndex first = Lines->index(static_cast<int>(Groups[group].front()));
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    ListBox1->scrollTo(first);
+    StatusBar1->showMessage(GroupText(group, Groups));
+}
+
+void TFileForm::ForgetDuplicates()
+{
+    Duplicates->Stop();
+    Groups.clear();
+    ShownGroup = 0;
+    NextGroupMenu->setEnabled(false);
+    StatusBar1->clearMessage();
+}
+
+void TFileForm::hideEvent(QHideEvent* event)
+{
+    // Nobody is left to see the answer.
+    if (!event->spontaneous())
+        ForgetDuplicates();
+    QDialog::hideEvent(event);
 }
 
 void TFileForm::showEvent(QShowEvent* event)

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
+#include "duplicate_groups.h"
 #include "puzzle_store.h"
 
 class QAction;
@@ -16,9 +18,11 @@ class QListView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QHideEvent;
 class QShowEvent;
 class QStatusBar;
 class QVBoxLayout;
+class DuplicateSearch;
 class PuzzleLineModel;
 
 class TFileForm : public QDialog {
@@ -43,6 +47,10 @@ public:
     QAction* DelPMenu = nullptr;
     QAction* ImportMenu = nullptr;
     QAction* ExportMenu = nullptr;
+    // Built here: the search for puzzles that are the same puzzle, and the
+    // step to the next group found.
+    QAction* DuplicatesMenu = nullptr;
+    QAction* NextGroupMenu = nullptr;
 
     // Menus built here (their items come from file_form.ui).
     QMenuBar* MainMenu1 = nullptr;
@@ -50,6 +58,7 @@ public:
     QAction* N2 = nullptr;  // separators
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
+    QAction* N6 = nullptr;
     ::QMenu* PopupMenu1 = nullptr;
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;
@@ -88,6 +97,16 @@ public:
     // library, or every record written to a chosen file.
     void ImportMenuClick();
     void ExportMenuClick();
+    // Duplicates: the library searched beside the window's thread for
+    // records that are the same puzzle (turned, reflected, rows, columns or
+    // digits swapped); each group found is selected in turn, the first one
+    // when the search ends and the next one at each 次のグループ (after
+    // the last, the first again). Any change of the list forgets them.
+    void DuplicatesMenuClick();
+    void NextGroupMenuClick();
+    // The groups of the last search that ended, as record indices; empty
+    // when it found none or the list has changed since.
+    const std::vector<DuplicateGroup>& DuplicateGroups() const { return Groups; }
 
     // Asks for the file to import from or export to; an empty name when the
     // user cancels. A file dialog unless a test puts its own answer here.
@@ -96,6 +115,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,8 +123,14 @@ private:
     void MatchCurrentToSelection();
     void WriteAndRefresh(int lineToSelect);
     void Tell(const QString& text);
+    void ShowDuplicates(const std::vector<DuplicateGroup>& groups);
+    void SelectGroup(std::size_t group);
+    void ForgetDuplicates();
 
     PuzzleLineModel* Lines = nullptr;
+    DuplicateSearch* Duplicates = nullptr;
+    std::vector<DuplicateGroup> Groups;
+    std::size_t ShownGroup = 0;
 };
 
 extern TFileForm* FileForm;

@@ -844,7 +844,8 @@ void TestLibraryWindows::menuItems()
     for (const QAction* a : form.N1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
     QCOMPARE(items, (QStringList{"QMenu:問題読込", "-", "ChangeMenu:コメントの変更", "-", "DelMenu:問題削除", "-",
-                                 "ImportMenu:取り込み...", "ExportMenu:書き出し..."}));
+                                 "ImportMenu:取り込み...", "ExportMenu:書き出し...", "-",
+                                 "DuplicatesMenu:重複を探す", "NextGroupMenu:次のグループ"}));
     QStringList popup;
     for (const QAction* a : form.PopupMenu1->actions())
         popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
