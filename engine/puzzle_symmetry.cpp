@@ -44,10 +44,28 @@ std::vector<std::vector<int>> SymmetryOrbits(Symmetry symmetry)
     return orbits;
 }
 
+namespace {
+
+bool IsGiven(std::int32_t value)
+{
+    return value >= 1 && value <= 9;
+}
+
+}  // namespace
+
 bool HasSymmetry(const std::array<std::int32_t, 81>& cells, Symmetry symmetry)
 {
     for (int cell = 0; cell < 81; ++cell)
-        if ((cells[cell] != 0) != (cells[SymmetricCell(symmetry, cell)] != 0))
+        if (IsGiven(cells[cell]) != IsGiven(cells[SymmetricCell(symmetry, cell)]))
             return false;
     return true;
+}
+
+SymmetrySet GivenSymmetries(const std::array<std::int32_t, 81>& cells)
+{
+    SymmetrySet found;
+    for (Symmetry symmetry : kAllSymmetries)
+        if (symmetry != Symmetry::None && HasSymmetry(cells, symmetry))
+            found.Add(symmetry);
+    return found;
 }
