@@ -40,12 +40,20 @@ bool IsRegularOrMissing(const std::filesystem::path& file)
 ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes)
 {
     ImportResult result;
-    if (fileBytes.find('\0') != std::string_view::npos) {
+    // UTF-16 holds NUL bytes in every ASCII character: only its text tells.
+    const auto encoding = DetectEncoding(fileBytes);
+    const bool utf16 = encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+    if (!utf16 && fileBytes.find('\0') != std::string_view::npos) {
         result.status = ImportResult::Status::NotText;
         return result;
     }
     try {
-        const PuzzleTextScan scan = ReadPuzzleText(TextAsUtf8(fileBytes));
+        const std::string text = TextAsUtf8(fileBytes);
+        if (text.find('\0') != std::string::npos) {
+            result.status = ImportResult::Status::NotText;
+            return result;
+        }
+        const PuzzleTextScan scan = ReadPuzzleText(text);
         result.skipped = scan.skippedCount;
         result.firstSkippedLines.assign(scan.skippedLines.begin(),
                                         scan.skippedLines.begin()

@@ -29,6 +29,20 @@ std::string RecordOf(const std::string& puzzle, const std::string& commentCp932)
     return puzzle + MakeCommentField(commentCp932);
 }
 
+// "第１２問　難易度" in code page 932: full-width digits and an ideographic space.
+const std::string kFullWidthCommentCp932 = "\x91\xE6\x82\x50\x82\x51\x96\xE2\x81\x40\x93\xEF\x88\xD5\x93\x78";
+
+// The text as UTF-16, little-endian, with its byte order mark (ASCII only).
+std::string Utf16LittleEndian(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 struct ImportCase {
     const char* name;
     std::string file;
@@ -83,7 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                    RecordOf(kPuzzle, "") + RecordOf(kPuzzle, "two"), Status::Imported, 2, 7, {1, 3, 4, 6, 7}},
         ImportCase{"NoPuzzle", "nothing\n", "", Status::Imported, 0, 1, {1}},
         ImportCase{"EmptyFile", "", "", Status::Imported, 0, 0, {}},
-        ImportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + kDots, "", Status::NotText, 0, 0, {}}),
+        ImportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + kDots, "", Status::NotText, 0, 0, {}},
+        // Comments are kept as written; only the cells are read with
+        // full-width forms as ASCII.
+        ImportCase{"Utf8CommentWithFullWidthForms", kDots + " 第１２問　難易度\n", RecordOf(kPuzzle, kFullWidthCommentCp932),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"ShiftJisCommentWithFullWidthForms", kDots + " " + kFullWidthCommentCp932 + "\r\n",
+                   RecordOf(kPuzzle, kFullWidthCommentCp932), Status::Imported, 1, 0, {}},
+        ImportCase{"ShiftJisHalfWidthKatakanaThatIsAlsoUtf8", kDots + " \xCF\xB2\xC5\xBD\r\n" + kDots + "\r\n",
+                   RecordOf(kPuzzle, "\xCF\xB2\xC5\xBD") + RecordOf(kPuzzle, ""), Status::Imported, 2, 0, {}},
+        ImportCase{"HeadingsInBrackets", "[Easy]\n" + kDots + "\n[1]\n" + kDots + " # b\n[Puzzle]\n" + kDots + "\n",
+                   RecordOf(kPuzzle, "") + RecordOf(kPuzzle, "b") + RecordOf(kPuzzle, ""), Status::Imported, 3, 0, {}},
+        ImportCase{"EmptyBoardsAreNoPuzzles", std::string(81, 'x') + "\n" + std::string(81, '_') + " # none\n"
+                                                  + std::string(100, 'X') + "\n" + std::string(81, '.') + "\n",
+                   "", Status::Imported, 0, 4, {1, 2, 3, 4}},
+        ImportCase{"CellRunsLongerThanABoard", kDots + "x\n" + kDots.substr(1) + " comment\n" + kDots + "ABCDEFG\n",
+                   "", Status::Imported, 0, 3, {1, 2, 3}},
+        ImportCase{"Utf16WithByteOrderMark", Utf16LittleEndian(kDots + " # one\r\n" + kDots + "\r\n"),
+                   RecordOf(kPuzzle, "one") + RecordOf(kPuzzle, ""), Status::Imported, 2, 0, {}},
+        ImportCase{"Utf16WithANulCharacter", Utf16LittleEndian(kDots + std::string(1, '\0')), "", Status::NotText, 0, 0,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using TransferTest = LibraryTest;
@@ -173,10 +206,13 @@ TEST_F(TransferTest, ExportWritesOneLinePerRecord)
 
 TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
 {
-    const std::string library = RecordOf(kPuzzle, "easy") + RecordOf(std::string(81, ' '), "")
-                                + RecordOf("9" + kPuzzle.substr(1), "  starts with spaces # and has a hash")
-                                + RecordOf(kPuzzle, "\x93\xEF\x96\xE2\x82\xCC\x96\xE2\x91\xE8") + Records(3);
-    WriteBytes(library);
+    const std::string first = RecordOf(kPuzzle, "easy");
+    // An empty board is written, but read back it is no puzzle.
+    const std::string emptyBoard = RecordOf(std::string(81, ' '), "");
+    const std::string rest = RecordOf("9" + kPuzzle.substr(1), "  starts with spaces # and has a hash")
+                             + RecordOf(kPuzzle, "\x93\xEF\x96\xE2\x82\xCC\x96\xE2\x91\xE8")
+                             + RecordOf(kPuzzle, kFullWidthCommentCp932) + Records(3);
+    WriteBytes(first + emptyBoard + rest);
     PuzzleStore store;
     ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
 
@@ -184,8 +220,9 @@ TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
     const ImportResult result = ImportPuzzleFile(store, "out.txt");
     EXPECT_EQ(result.status, Status::Imported);
     EXPECT_EQ(result.imported, 7u);
-    EXPECT_EQ(result.skipped, 0u);
-    EXPECT_EQ(ReadBytes(), library);
+    EXPECT_EQ(result.skipped, 1u);
+    EXPECT_EQ(result.firstSkippedLines, std::vector<std::size_t>{2});
+    EXPECT_EQ(ReadBytes(), first + rest);
 }
 
 TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
