@@ -6,8 +6,11 @@
 #include "library_command_line.h"
 #include "library_transfer.h"
 
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -225,6 +228,136 @@ TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
     EXPECT_EQ(ReadBytes(), first + rest);
 }
 
+TEST_F(TransferTest, ImportOfTheLibraryItselfIsRefused)
+{
+    WriteBytes(Records(2));
+    std::filesystem::create_directory("sub");
+    for (const char* name : {"sudoku.db", "./sudoku.db", "sub/../sudoku.db"}) {
+        PuzzleStore store;
+        EXPECT_EQ(ImportPuzzleFile(store, name).status, Status::FileIsTheLibrary) << name;
+        EXPECT_EQ(ReadBytes(), Records(2));
+    }
+}
+
+// A record whose comment field was cut inside a double-byte character
+// comes back without that half, not with a '?' in its place.
+TEST_F(TransferTest, AHalfCharacterAtTheEndOfACommentIsLeftOut)
+{
+    const std::string kept = "\x93\xEF" + std::string(55, 'a'); // 57 bytes
+    WriteBytes(kPuzzle + kept + "\x93\r\n");
+    PuzzleStore store;
+    ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+    EXPECT_EQ(ReadBytes("out.txt"), kDots + " # \xE9\x9B\xA3" + std::string(55, 'a') + "\r\n");
+
+    std::filesystem::remove("sudoku.db");
+    ASSERT_EQ(ImportPuzzleFile(store, "out.txt").imported, 1u);
+    EXPECT_EQ(ReadBytes(), RecordOf(kPuzzle, kept));
+}
+
+// An export that fails (a full disk) before its first byte, part-way or
+// when the file is put in place.
+class FailingExportTest : public LibraryTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FailingExportTest, LeavesAnOlderFileAsItWasAndNoOtherFile)
+{
+    WriteBytes(Records(3));
+    const std::string older = kDots + " # an older export\r\n";
+    WriteBytes(older, "out.txt");
+    const std::size_t failAt = GetParam();
+    SetRewriteHookForTesting([failAt](std::size_t written) { return written < failAt; });
+    PuzzleStore store;
+    const ExportResult toOld = ExportLibrary(store, "out.txt");
+    const ExportResult toNew = ExportLibrary(store, "new.txt");
+    SetRewriteHookForTesting({});
+    EXPECT_EQ(toOld.status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(toNew.status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(ExportMessage(toOld), "ファイルに書き込めませんでした。");
+    EXPECT_EQ(ReadBytes("out.txt"), older);
+    EXPECT_EQ(ReadBytes(), Records(3));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"out.txt", "sudoku.db"}));
+}
+
+// Before any byte; after the first line; after the last of the three lines
+// of 95 bytes, when the file is put in place.
+INSTANTIATE_TEST_SUITE_P(FailPoints, FailingExportTest, ::testing::Values(0u, 1u, 3 * 95u));
+
+TEST_F(TransferTest, ExportReplacesAnOlderFileWhole)
+{
+    WriteBytes(Records(1));
+    WriteBytes(std::string(5000, 'o'), "out.txt");
+    PuzzleStore store;
+    ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+    EXPECT_EQ(ReadBytes("out.txt"), std::string(81, '1') + " # comment 1\r\n");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("."))
+        ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+// Another operation holds sudoku.db: an import or export waits for it a
+// while, and says it is busy, not unreadable, if it stays held.
+struct BusyCase {
+    const char* name;
+    bool import;
+};
+
+class BusyLibraryTest : public LibraryTest, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusyLibraryTest, IsWaitedForAndThenToldAsBusy)
+{
+    WriteBytes(Records(2));
+    WriteBytes(kDots + "\n", "in.txt");
+    PuzzleStore store;
+    std::string message;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        FileReader holder("sudoku.db");
+        ASSERT_TRUE(holder.IsOpen());
+        if (GetParam().import) {
+            const ImportResult result = ImportPuzzleFile(store, "in.txt");
+            EXPECT_EQ(result.status, Status::LibraryBusy);
+            message = ImportMessage(result);
+        } else {
+            const ExportResult result = ExportLibrary(store, "out.txt");
+            EXPECT_EQ(result.status, ExportResult::Status::LibraryBusy);
+            message = ExportMessage(result);
+        }
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kLibraryBusyWait);
+    EXPECT_EQ(message.find("sudoku.db はほかの処理で使用中です。"), 0u) << message;
+    EXPECT_EQ(ReadBytes(), Records(2));
+    EXPECT_FALSE(Exists("out.txt"));
+}
+
+TEST_P(BusyLibraryTest, GoesAheadWhenTheLibraryIsFreedInTime)
+{
+    WriteBytes(Records(2));
+    WriteBytes(kDots + "\n", "in.txt");
+    auto holder = std::make_unique<FileReader>("sudoku.db");
+    ASSERT_TRUE(holder->IsOpen());
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(kLibraryBusyWait / 10);
+        holder.reset();
+    });
+    PuzzleStore store;
+    if (GetParam().import) {
+        EXPECT_EQ(ImportPuzzleFile(store, "in.txt").status, Status::Imported);
+        EXPECT_EQ(ReadBytes(), Records(2) + RecordOf(kPuzzle, ""));
+    } else {
+        EXPECT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+        EXPECT_EQ(ReadBytes("out.txt"), ExportText(store));
+    }
+    release.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, BusyLibraryTest,
+                         ::testing::Values(BusyCase{"Import", true}, BusyCase{"Export", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
 {
     WriteBytes(Records(2));
@@ -275,7 +408,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LibraryUnreadable", {Status::LibraryUnreadable, 0, 0, {}},
                     "sudoku.db を読み込めませんでした。何も取り込んでいません。"},
         MessageCase{"LibraryNotWritten", {Status::LibraryNotWritten, 0, 0, {}},
-                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"}),
+                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"},
+        MessageCase{"LibraryBusy", {Status::LibraryBusy, 0, 0, {}},
+                    "sudoku.db はほかの処理で使用中です。何も取り込んでいません。しばらくしてからもう一度お試しください。"},
+        MessageCase{"FileIsTheLibrary", {Status::FileIsTheLibrary, 0, 0, {}},
+                    "sudoku.db そのものは取り込めません。ほかのファイルを選んでください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportMessageTest, TellsWhatHappened)
@@ -286,6 +423,8 @@ TEST(ExportMessageTest, TellsWhatHappened)
               "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。");
     EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryUnreadable, 0}),
               "sudoku.db を読み込めませんでした。何も書き出していません。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryBusy, 0}),
+              "sudoku.db はほかの処理で使用中です。何も書き出していません。しばらくしてからもう一度お試しください。");
 }
 
 // The command line: arguments, exit status, what is printed, what the library holds.
@@ -337,6 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfABinaryFile", {"--import", "binary.bin"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ImportOfTheLibraryItself", {"--import", "sudoku.db"}, 1, true, kOneRecord, ""},
         CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
                         std::string(81, '1') + " # comment 1\r\n"},
         CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},
