@@ -86,7 +86,8 @@ private:
 // A file of any name written whole: the content goes to a temporary file in
 // the same folder and takes the file's place only in Commit, once it is on
 // disk. Until then an older file of that name stays as it was, and a file
-// cut short (a full disk) never takes its place.
+// cut short (a full disk) never takes its place. A read-only file is never
+// replaced.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::filesystem::path& path);

@@ -250,6 +250,11 @@ FileReplacement::FileReplacement(const std::filesystem::path& path) : handle_(st
     Handle& h = *handle_;
     // Through a symbolic link to the file it names, which is what is replaced.
     h.path = ResolvedPath(path.string());
+    // A file that nobody may write is left alone, even where the folder
+    // would let us replace it (and even for root).
+    struct stat existing {};
+    if (::stat(h.path.c_str(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return;
     // A name of our own beside the file: never one that is there already.
     for (int attempt = 0; attempt < 100 && h.temporary < 0; ++attempt) {
         h.temporaryPath = h.path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
@@ -260,7 +265,6 @@ FileReplacement::FileReplacement(const std::filesystem::path& path) : handle_(st
     if (h.temporary < 0)
         return;
     // A file replaced keeps its mode; a new one has the usual mode of a new file.
-    struct stat existing {};
     if (::stat(h.path.c_str(), &existing) == 0 && ::fchmod(h.temporary, existing.st_mode & 07777) != 0) {
         // not permitted: the new file keeps the mode it was created with
     }

@@ -369,6 +369,16 @@ TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
     }
 }
 
+TEST_F(TransferTest, ExportOverAReadOnlyFileIsRefused)
+{
+    WriteBytes(Records(1));
+    WriteBytes("kept\r\n", "out.txt");
+    SetReadOnly("out.txt");
+    PuzzleStore store;
+    EXPECT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(ReadBytes("out.txt"), "kept\r\n");
+}
+
 TEST_F(TransferTest, ExportToAFolderIsTold)
 {
     WriteBytes(Records(1));
