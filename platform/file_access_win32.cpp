@@ -203,6 +203,10 @@ FileReplacement::FileReplacement(const std::filesystem::path& path) : handle_(st
     h.path = std::filesystem::absolute(path, error).wstring();
     if (error)
         h.path = path.wstring();
+    // A read-only file is left alone (a move over it is not refused everywhere).
+    const DWORD attributes = ::GetFileAttributesW(h.path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return;
     // A name of our own beside the file: never one that is there already.
     for (int attempt = 0; attempt < 100 && h.temporary == INVALID_HANDLE_VALUE; ++attempt) {
         h.temporaryPath = h.path + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt)
