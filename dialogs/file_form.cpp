@@ -345,8 +345,9 @@ void TFileForm::ImportMenuClick()
     const ImportResult result = ImportPuzzleFile(Store, PathOf(file));
     const bool read = FormActivate();
     Tell(QString::fromUtf8(ImportMessage(result)));
-    // An import that could not read the library has said so already.
-    if (!read && result.status != ImportResult::Status::LibraryUnreadable)
+    // An import that could not read the library, or found it busy, has said so already.
+    if (!read && result.status != ImportResult::Status::LibraryUnreadable
+        && result.status != ImportResult::Status::LibraryBusy)
         Tell(kReadFailed);
 }
 
@@ -359,7 +360,8 @@ void TFileForm::ExportMenuClick()
     // The export read the library afresh: the list shows what it wrote.
     const bool read = FormActivate();
     Tell(QString::fromUtf8(ExportMessage(result)));
-    if (!read && result.status != ExportResult::Status::LibraryUnreadable)
+    if (!read && result.status != ExportResult::Status::LibraryUnreadable
+        && result.status != ExportResult::Status::LibraryBusy)
         Tell(kReadFailed);
 }
 

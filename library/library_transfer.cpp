@@ -2,12 +2,14 @@
 #include "library_transfer.h"
 
 #include "code_page_932.h"
+#include "file_access.h"
 #include "puzzle_text.h"
 
 #include <algorithm>
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -16,6 +18,43 @@ constexpr std::size_t kLinesNamed = 5;
 
 const char kReadFailed[] = "sudoku.db を読み込めませんでした";
 const char kWriteFailed[] = "sudoku.db に書き込めませんでした";
+const char kBusy[] = "sudoku.db はほかの処理で使用中です";
+
+// How often a busy library is tried again while waiting for it.
+constexpr std::chrono::milliseconds kBusyRetry{50};
+
+// Runs `attempt` until it no longer finds the library busy, or the wait is
+// over. True when the last attempt did not find it busy.
+template <typename Attempt>
+bool WaitWhileBusy(Attempt attempt)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kLibraryBusyWait;
+    while (attempt()) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(kBusyRetry);
+    }
+    return true;
+}
+
+bool IsLeadByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// A comment that ends in the first half of a double-byte character (a field
+// cut in the middle of one) without that half: it is no character, and as
+// text it would come back as a '?'.
+std::string_view WithoutHalfCharacter(std::string_view comment)
+{
+    std::size_t i = 0;
+    while (i + 1 < comment.size())
+        i += IsLeadByte(comment[i]) ? 2 : 1;
+    if (i + 1 == comment.size() && IsLeadByte(comment[i]))
+        comment.remove_suffix(1);
+    return comment;
+}
 
 // The comment text of a comment field: up to a NUL, without CR LF and the
 // spaces that pad it, as UTF-8.
@@ -24,7 +63,7 @@ std::string CommentText(std::string_view field)
     field = field.substr(0, field.find('\0'));
     while (!field.empty() && (field.back() == ' ' || field.back() == '\r' || field.back() == '\n'))
         field.remove_suffix(1);
-    return CodePage932ToUtf8(field);
+    return CodePage932ToUtf8(WithoutHalfCharacter(field));
 }
 
 bool IsRegularOrMissing(const std::filesystem::path& file)
@@ -40,12 +79,20 @@ bool IsRegularOrMissing(const std::filesystem::path& file)
 ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes)
 {
     ImportResult result;
-    if (fileBytes.find('\0') != std::string_view::npos) {
+    // UTF-16 holds NUL bytes in every ASCII character: only its text tells.
+    const auto encoding = DetectEncoding(fileBytes);
+    const bool utf16 = encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+    if (!utf16 && fileBytes.find('\0') != std::string_view::npos) {
         result.status = ImportResult::Status::NotText;
         return result;
     }
     try {
-        const PuzzleTextScan scan = ReadPuzzleText(TextAsUtf8(fileBytes));
+        const std::string text = TextAsUtf8(fileBytes);
+        if (text.find('\0') != std::string::npos) {
+            result.status = ImportResult::Status::NotText;
+            return result;
+        }
+        const PuzzleTextScan scan = ReadPuzzleText(text);
         result.skipped = scan.skippedCount;
         result.firstSkippedLines.assign(scan.skippedLines.begin(),
                                         scan.skippedLines.begin()
@@ -56,11 +103,24 @@ ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes)
         records.reserve(scan.puzzles.size());
         for (const ParsedPuzzle& puzzle : scan.puzzles)
             records.emplace_back(puzzle.puzzle, Utf8ToCodePage932(puzzle.comment));
-        if (!store.AddPuzzles(records)) {
+        bool added = false;
+        WaitWhileBusy([&] {
+            added = store.AddPuzzles(records);
+            return !added && store.LastWriteOutcome() == WriteOutcome::Busy;
+        });
+        if (!added) {
             // The reload failed, or the rewrite: either way the file is as it was.
-            result.status = store.LastWriteOutcome() == WriteOutcome::Unreadable
-                                ? ImportResult::Status::LibraryUnreadable
-                                : ImportResult::Status::LibraryNotWritten;
+            switch (store.LastWriteOutcome()) {
+            case WriteOutcome::Unreadable:
+                result.status = ImportResult::Status::LibraryUnreadable;
+                break;
+            case WriteOutcome::Busy:
+                result.status = ImportResult::Status::LibraryBusy;
+                break;
+            default:
+                result.status = ImportResult::Status::LibraryNotWritten;
+                break;
+            }
             return result;
         }
         result.imported = records.size();
@@ -73,8 +133,13 @@ ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes)
 ImportResult ImportPuzzleFile(PuzzleStore& store, const std::filesystem::path& file)
 {
     ImportResult result;
-    // A pipe or device would block the read or never end.
     std::error_code error;
+    // The library read into itself would hold every record twice.
+    if (std::filesystem::equivalent(file, store.Path(), error)) {
+        result.status = ImportResult::Status::FileIsTheLibrary;
+        return result;
+    }
+    // A pipe or device would block the read or never end.
     const auto status = std::filesystem::status(file, error);
     if (error || status.type() != std::filesystem::file_type::regular) {
         result.status = ImportResult::Status::FileUnreadable;
@@ -128,6 +193,10 @@ std::string ImportMessage(const ImportResult& result)
         return std::string(kReadFailed) + "。何も取り込んでいません。";
     case Status::LibraryNotWritten:
         return std::string(kWriteFailed) + "。何も取り込んでいません。";
+    case Status::LibraryBusy:
+        return std::string(kBusy) + "。何も取り込んでいません。しばらくしてからもう一度お試しください。";
+    case Status::FileIsTheLibrary:
+        return "sudoku.db そのものは取り込めません。ほかのファイルを選んでください。";
     case Status::Imported:
         break;
     }
@@ -145,23 +214,37 @@ std::string ImportMessage(const ImportResult& result)
     return message;
 }
 
+namespace {
+
+// Record i as one line of an export file, CR LF included.
+std::string ExportRecordLine(const PuzzleStore& store, std::size_t i)
+{
+    const std::string_view record = store.Record(i);
+    return ExportLine(record.substr(0, kPuzzleBytes), CommentText(record.substr(kPuzzleBytes))) + "\r\n";
+}
+
+} // namespace
+
 std::string ExportText(const PuzzleStore& store)
 {
     std::string text;
     text.reserve(store.Count() * (kPuzzleBytes + 40));
-    for (std::size_t i = 0; i < store.Count(); ++i) {
-        const std::string_view record = store.Record(i);
-        text += ExportLine(record.substr(0, kPuzzleBytes), CommentText(record.substr(kPuzzleBytes)));
-        text += "\r\n";
-    }
+    for (std::size_t i = 0; i < store.Count(); ++i)
+        text += ExportRecordLine(store, i);
     return text;
 }
 
 ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file)
 {
     ExportResult result;
-    if (!store.LoadPuzzleFile()) {
-        result.status = ExportResult::Status::LibraryUnreadable;
+    bool loaded = false;
+    WaitWhileBusy([&] {
+        loaded = store.LoadPuzzleFile();
+        return !loaded && store.LastLoadOutcome() == LoadOutcome::Busy;
+    });
+    if (!loaded) {
+        result.status = store.LastLoadOutcome() == LoadOutcome::Busy ? ExportResult::Status::LibraryBusy
+                                                                     : ExportResult::Status::LibraryUnreadable;
         return result;
     }
     // Text written over the library would lose every record.
@@ -176,11 +259,13 @@ ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file
         return result;
     }
     try {
-        const std::string text = ExportText(store);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
+        // Written aside and put in place whole: a full disk leaves no file
+        // cut short, and an older file of that name stays as it was.
+        FileReplacement out(file);
+        bool written = out.IsOpen();
+        for (std::size_t i = 0; written && i < store.Count(); ++i)
+            written = out.Write(ExportRecordLine(store, i));
+        if (!written || !out.Commit()) {
             result.status = ExportResult::Status::FileNotWritten;
             return result;
         }
@@ -201,6 +286,8 @@ std::string ExportMessage(const ExportResult& result)
         return "ファイルに書き込めませんでした。";
     case ExportResult::Status::FileIsTheLibrary:
         return "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。";
+    case ExportResult::Status::LibraryBusy:
+        return std::string(kBusy) + "。何も書き出していません。しばらくしてからもう一度お試しください。";
     case ExportResult::Status::Exported:
         break;
     }

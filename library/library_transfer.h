@@ -4,6 +4,7 @@
 // in Japanese, as UTF-8.
 #include "puzzle_store.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,9 @@
 // Larger files are refused rather than read: the library would not hold
 // their puzzles comfortably anyway.
 inline constexpr std::uintmax_t kImportFileLimit = 64u << 20;
+// How long an import or export waits for sudoku.db while another operation
+// (another copy of the program) holds it, before it says the library is busy.
+inline constexpr std::chrono::milliseconds kLibraryBusyWait{3000};
 
 struct ImportResult {
     enum class Status {
@@ -23,6 +27,8 @@ struct ImportResult {
         TooLarge,          // beyond kImportFileLimit
         LibraryUnreadable, // sudoku.db could not be read: nothing imported
         LibraryNotWritten, // sudoku.db could not be written: nothing imported
+        LibraryBusy,       // sudoku.db stayed held by another operation: nothing imported
+        FileIsTheLibrary,  // the chosen file is sudoku.db itself: nothing imported
     };
     Status status = Status::Imported;
     std::size_t imported = 0;
@@ -30,7 +36,7 @@ struct ImportResult {
     std::vector<std::size_t> firstSkippedLines;
 };
 
-// Every puzzle of `fileBytes` (UTF-8 or Shift-JIS) appended to the library
+// Every puzzle of `fileBytes` (UTF-8, Shift-JIS or UTF-16, TextAsUtf8) appended to the library
 // with one rewrite, each with its comment converted to code page 932.
 ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes);
 ImportResult ImportPuzzleFile(PuzzleStore& store, const std::filesystem::path& file);
@@ -42,6 +48,7 @@ struct ExportResult {
         LibraryUnreadable,
         FileNotWritten,
         FileIsTheLibrary, // the chosen file is sudoku.db itself: left alone
+        LibraryBusy,      // sudoku.db stayed held by another operation
     };
     Status status = Status::Exported;
     std::size_t exported = 0;
@@ -49,6 +56,8 @@ struct ExportResult {
 
 // The records of the library, each as one ExportLine, in UTF-8 with CR LF.
 std::string ExportText(const PuzzleStore& store);
-// Reloads the library and writes ExportText to `file`.
+// Reloads the library and writes ExportText to `file`: to a temporary file
+// beside it first, which takes its place only when it is whole, so that a
+// failed export leaves an older file of that name as it was.
 ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file);
 std::string ExportMessage(const ExportResult& result);

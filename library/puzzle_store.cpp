@@ -65,9 +65,13 @@ void PuzzleStore::Clear()
 bool PuzzleStore::LoadPuzzleFile()
 {
     Clear();
+    lastLoad_ = LoadOutcome::Unreadable;
     FileReader file(path_);
-    if (!file.IsOpen())
+    if (!file.IsOpen()) {
+        if (file.IsBusy())
+            lastLoad_ = LoadOutcome::Busy;
         return false;
+    }
     try {
         // Room for the whole file at once; the reads go on to its real end.
         if (const auto size = file.Size())
@@ -101,7 +105,13 @@ bool PuzzleStore::LoadPuzzleFile()
         return false;
     }
     holdsLibrary_ = true;
+    lastLoad_ = LoadOutcome::Loaded;
     return true;
+}
+
+LoadOutcome PuzzleStore::LastLoadOutcome() const
+{
+    return lastLoad_;
 }
 
 bool PuzzleStore::WritePuzzleFile()
@@ -117,7 +127,7 @@ WriteOutcome PuzzleStore::Rewrite()
     try {
         FileRewriter file(path_);
         if (!file.IsOpen())
-            return WriteOutcome::Failed;
+            return file.IsBusy() ? WriteOutcome::Busy : WriteOutcome::Failed;
         // Under the lock: a copy that changed the library since our load
         // would lose its change if we wrote ours over it.
         std::size_t next = 0;
@@ -172,7 +182,7 @@ bool PuzzleStore::AddPuzzles(const std::vector<std::pair<std::string, std::strin
         // the rewrite refuses: the library is never replaced by the new
         // records alone.
         if (!LoadPuzzleFile()) {
-            lastWrite_ = WriteOutcome::Unreadable;
+            lastWrite_ = lastLoad_ == LoadOutcome::Busy ? WriteOutcome::Busy : WriteOutcome::Unreadable;
             return false;
         }
         try {

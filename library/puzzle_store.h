@@ -57,6 +57,18 @@ enum class WriteOutcome {
     // Nothing was written: the file no longer holds what was loaded, for
     // another copy of the program changed it since.
     ChangedElsewhere,
+    // Nothing was written: another operation (another copy of the program)
+    // held the file at that moment.
+    Busy,
+};
+
+// How the last load ended.
+enum class LoadOutcome {
+    Loaded,
+    // The file could not be opened or read.
+    Unreadable,
+    // Another operation (another copy of the program) held the file at that moment.
+    Busy,
 };
 
 class PuzzleStore {
@@ -66,6 +78,7 @@ public:
     // Replaces the records by the file's (creating an empty file when there
     // is none). False when the file could not be opened or read.
     bool LoadPuzzleFile();
+    LoadOutcome LastLoadOutcome() const;
     // Rewrites the whole file from the records, but only when the file still
     // holds exactly what was loaded. True when the library was written.
     bool WritePuzzleFile();
@@ -114,4 +127,5 @@ private:
     // Only a store that holds the whole library may rewrite it.
     bool holdsLibrary_ = false;
     WriteOutcome lastWrite_ = WriteOutcome::Failed;
+    LoadOutcome lastLoad_ = LoadOutcome::Unreadable;
 };

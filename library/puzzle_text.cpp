@@ -48,14 +48,18 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Full-width digits, full stop and space as their ASCII forms. Lines that
-// are plain ASCII are returned as they are.
-std::string_view Normalized(std::string_view line, std::string& scratch)
+// Full-width digits, full stop and space as their ASCII forms, for reading
+// the cells. `offsets` gets, for each byte of the result and one past its
+// end, where it came from in `line`; it stays empty for a line of plain
+// ASCII, which is returned as it is.
+std::string_view Normalized(std::string_view line, std::string& scratch, std::vector<std::size_t>& offsets)
 {
+    offsets.clear();
     if (std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         return line;
     scratch.clear();
     for (std::size_t i = 0; i < line.size(); ++i) {
+        offsets.push_back(i);
         const auto b0 = static_cast<unsigned char>(line[i]);
         if (i + 2 < line.size()) {
             const auto b1 = static_cast<unsigned char>(line[i + 1]);
@@ -78,6 +82,7 @@ std::string_view Normalized(std::string_view line, std::string& scratch)
         }
         scratch += line[i];
     }
+    offsets.push_back(line.size());
     return scratch;
 }
 
@@ -106,12 +111,20 @@ std::string CleanComment(std::string_view text, bool keepLeadingSpaces = false)
     return comment;
 }
 
-// The text after a one-line puzzle. A leading '#' is dropped with the one
-// space that follows it; further spaces belong to the comment.
+// The text after a one-line puzzle, as the file wrote it. The white space
+// before it (an ideographic space too) only separates it from the cells; a
+// leading '#' is dropped with the one space that follows it, and further
+// spaces belong to the comment.
 std::string CommentAfterPuzzle(std::string_view rest)
 {
-    while (!rest.empty() && IsSpace(rest.front()))
-        rest.remove_prefix(1);
+    for (;;) {
+        if (!rest.empty() && IsSpace(rest.front()))
+            rest.remove_prefix(1);
+        else if (rest.starts_with("\xE3\x80\x80"))
+            rest.remove_prefix(3);
+        else
+            break;
+    }
     if (rest.empty() || rest.front() != '#')
         return CleanComment(rest);
     rest.remove_prefix(1);
@@ -128,29 +141,45 @@ std::string PuzzleOfCells(std::string_view cells)
     return puzzle;
 }
 
-// A line that is made of cells only in the way a separator line is.
-bool OnlySeparatorLike(std::string_view cells)
+// A board without a single given is no puzzle, however its blanks are written.
+bool HasGiven(std::string_view cells)
 {
-    return std::all_of(cells.begin(), cells.end(), [](char c) { return c == ' ' || c == '-' || c == '*'; });
+    return std::any_of(cells.begin(), cells.end(), IsGiven);
 }
 
+// The cells of a one-line puzzle and where the text after them starts.
+struct LineCells {
+    std::string puzzle;
+    std::size_t end = 0;
+};
+
 // "1.3...": 81 cells written one after another, then perhaps a comment.
-std::optional<ParsedPuzzle> CompactLine(std::string_view line)
+std::optional<LineCells> CompactLine(std::string_view line)
 {
     if (line.size() < kCells)
         return std::nullopt;
     const std::string_view cells = line.substr(0, kCells);
-    if (!std::all_of(cells.begin(), cells.end(), IsCell) || OnlySeparatorLike(cells))
+    if (!std::all_of(cells.begin(), cells.end(), IsCell) || !HasGiven(cells))
         return std::nullopt;
-    // More cells right after: a longer run than a board.
-    if (line.size() > kCells && (IsGiven(line[kCells]) || line[kCells] == '.' || line[kCells] == '0'))
+    const std::string_view rest = line.substr(kCells);
+    if (Trimmed(rest).empty())
+        return LineCells{PuzzleOfCells(cells), kCells};
+    // A comment stands apart from the cells: whatever follows them at once
+    // is one more cell of a longer run (82 cells, a 16 x 16 board).
+    if (!IsSpace(rest.front()) && rest.front() != '#')
         return std::nullopt;
-    return ParsedPuzzle{PuzzleOfCells(cells), CommentAfterPuzzle(line.substr(kCells)), 0};
+    // A space before a comment separates it: as the last cell it would
+    // make 81 cells of 80.
+    if (cells.back() == ' ')
+        return std::nullopt;
+    return LineCells{PuzzleOfCells(cells), kCells};
 }
 
-// "1 . 3 ...": 81 cells with white space between them.
-std::optional<ParsedPuzzle> SpacedLine(std::string_view line)
+// "1 . 3 ...": 81 cells with white space between them. `spacedOut` tells
+// whether the line starts with 81 such cells, puzzle or not.
+std::optional<LineCells> SpacedLine(std::string_view line, bool& spacedOut)
 {
+    spacedOut = false;
     std::string cells;
     std::size_t i = 0;
     while (cells.size() < kCells) {
@@ -160,15 +189,28 @@ std::optional<ParsedPuzzle> SpacedLine(std::string_view line)
             return std::nullopt;
         cells += line[i++];
     }
-    if (OnlySeparatorLike(cells))
+    spacedOut = true;
+    if (!HasGiven(cells))
         return std::nullopt;
-    return ParsedPuzzle{PuzzleOfCells(cells), CommentAfterPuzzle(line.substr(i)), 0};
+    // One more lone symbol is an 82nd cell, not a comment.
+    std::size_t next = i;
+    while (next < line.size() && IsSpace(line[next]))
+        ++next;
+    const bool loneSymbol = next < line.size() && (next + 1 == line.size() || IsSpace(line[next + 1]))
+                            && (IsCell(line[next]) || std::isalnum(static_cast<unsigned char>(line[next])));
+    if (loneSymbol)
+        return std::nullopt;
+    return LineCells{PuzzleOfCells(cells), i};
 }
 
-std::optional<ParsedPuzzle> OneLinePuzzle(std::string_view line)
+std::optional<LineCells> OneLinePuzzle(std::string_view line)
 {
-    if (auto spaced = SpacedLine(line))
+    bool spacedOut = false;
+    if (auto spaced = SpacedLine(line, spacedOut))
         return spaced;
+    // Cells spaced out are never read again as cells one after another.
+    if (spacedOut)
+        return std::nullopt;
     return CompactLine(line);
 }
 
@@ -223,7 +265,10 @@ public:
     {
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
-        const std::string_view line = Normalized(raw, scratch_);
+        // The cells are read from the normalised line; comments and
+        // headings are taken from the line as written.
+        const std::string_view line = Normalized(raw, scratch_, offsets_);
+        const auto asWritten = [&](std::size_t from) { return raw.substr(offsets_.empty() ? from : offsets_[from]); };
         const std::string_view trimmed = Trimmed(line);
         // Nine spaces may be a row of empty cells.
         if (line.size() == kRowCells && trimmed.empty()) {
@@ -236,7 +281,7 @@ public:
         }
         if (trimmed.front() == '#') {
             EndGrid();
-            Header(trimmed);
+            Header(Trimmed(asWritten(static_cast<std::size_t>(trimmed.data() - line.data()))));
             return;
         }
         if (trimmed.front() == '[' && trimmed.back() == ']') {
@@ -244,17 +289,16 @@ public:
             std::string name(trimmed.substr(1, trimmed.size() - 2));
             for (char& c : name)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            // Only the puzzle section holds puzzles; [State] holds a board
-            // in play, and other sections other things.
-            ignoring_ = name != "puzzle";
+            // A board in play ([State] of an .sdk file) or a solution is no
+            // puzzle; any other heading ([Puzzle], [Easy], [1]) only names
+            // the puzzles after it.
+            ignoring_ = name == "state" || name == "solution";
             return;
         }
-        if (auto puzzle = OneLinePuzzle(line)) {
+        if (auto cells = OneLinePuzzle(line)) {
             EndGrid();
-            if (!ignoring_) {
-                puzzle->line = number;
-                Emit(std::move(*puzzle));
-            }
+            if (!ignoring_)
+                Emit(ParsedPuzzle{std::move(cells->puzzle), CommentAfterPuzzle(asWritten(cells->end)), number});
             return;
         }
         if (auto row = GridRow(line)) {
@@ -296,7 +340,11 @@ private:
             gridLine_ = number;
         rows_ += row;
         if (rows_.size() == kCells) {
-            if (!ignoring_)
+            // Nine rows without a given: no puzzle, and said so unless they
+            // were only lines of spaces.
+            if (!HasGiven(rows_))
+                EndGrid();
+            else if (!ignoring_)
                 Emit(ParsedPuzzle{PuzzleOfCells(rows_), std::move(headerComment_), gridLine_});
             rows_.clear();
             headerComment_.clear();
@@ -331,6 +379,7 @@ private:
     std::size_t gridLine_ = 0;
     std::string headerComment_;
     std::string scratch_;
+    std::vector<std::size_t> offsets_;
     PuzzleTextScan scan_;
 };
 
@@ -405,60 +454,4 @@ std::string ExportLine(std::string_view puzzle, std::string_view utf8Comment)
     if (!comment.empty())
         line += " # " + comment;
     return line;
-}
-
-bool IsUtf8(std::string_view bytes)
-{
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            code = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            code = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            code = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (overlong || surrogate || code > 0x10FFFF)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-TextEncoding DetectEncoding(std::string_view bytes)
-{
-    if (IsUtf8(bytes))
-        return TextEncoding::Utf8;
-    return IsCodePage932(bytes) ? TextEncoding::ShiftJis : TextEncoding::Utf8;
-}
-
-std::string TextAsUtf8(std::string_view bytes)
-{
-    if (DetectEncoding(bytes) == TextEncoding::ShiftJis)
-        return CodePage932ToUtf8(bytes);
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    return std::string(bytes);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text_encoding.h"
+
 struct ParsedPuzzle {
     std::string puzzle;   // 81 bytes, '1'..'9' or a space for an empty cell
     std::string comment;  // UTF-8, one line, no '#' in front
@@ -40,12 +42,3 @@ std::string PuzzleLine(const std::int32_t cells[81]);
 // A record as one line of an export file: the 81 cells ('.' for empty), and
 // " # " with the UTF-8 comment when there is one. No line break.
 std::string ExportLine(std::string_view puzzle, std::string_view utf8Comment);
-
-enum class TextEncoding { Utf8, ShiftJis };
-// UTF-8 when the bytes are UTF-8 (plain ASCII included), else Shift-JIS
-// when they are code page 932, else UTF-8 (bad bytes then read as U+FFFD).
-TextEncoding DetectEncoding(std::string_view bytes);
-// The text as UTF-8, whatever it was written in; a UTF-8 byte order mark
-// is dropped.
-std::string TextAsUtf8(std::string_view bytes);
-bool IsUtf8(std::string_view bytes);

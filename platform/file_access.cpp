@@ -92,3 +92,35 @@ bool FileRewriter::Commit()
     }
     return true;
 }
+
+bool FileReplacement::Write(std::string_view bytes)
+{
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
+        failed_ = true;
+        return false;
+    }
+    pending_ += bytes;
+    written_ += bytes.size();
+    if (pending_.size() >= kWritePiece)
+        return Flush();
+    return true;
+}
+
+bool FileReplacement::Flush()
+{
+    if (!pending_.empty() && !WriteTemporary(pending_))
+        failed_ = true;
+    pending_.clear();
+    return !failed_;
+}
+
+bool FileReplacement::Commit()
+{
+    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !Flush())
+        return false;
+    if (!PutInPlace()) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}

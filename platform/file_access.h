@@ -1,9 +1,11 @@
 #pragma once
 // Access to the library file, open only for the span of one load or one
-// rewrite and never shared with another running copy of the program.
-// Win32 file calls on Windows, POSIX calls elsewhere. No Qt.
+// rewrite and never shared with another running copy of the program; and
+// files written whole, such as an export. Win32 file calls on Windows,
+// POSIX calls elsewhere. No Qt.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +24,8 @@ public:
     FileReader& operator=(const FileReader&) = delete;
 
     bool IsOpen() const;
+    // The open failed only because another operation holds the file now.
+    bool IsBusy() const;
     // Reads up to `size` bytes; fewer only at the end of the file.
     // Nothing on a read error.
     std::optional<std::size_t> Read(char* buffer, std::size_t size);
@@ -48,6 +52,8 @@ public:
     FileRewriter& operator=(const FileRewriter&) = delete;
 
     bool IsOpen() const;
+    // The open failed only because another operation holds the file now.
+    bool IsBusy() const;
     // Whether the file, as it is now, holds exactly the pieces that
     // `nextPiece` gives one after another (an empty piece ends them);
     // nothing when it could not be read. Asked before writing, under the
@@ -77,11 +83,45 @@ private:
     bool failed_ = false;
 };
 
+// A file of any name written whole: the content goes to a temporary file in
+// the same folder and takes the file's place only in Commit, once it is on
+// disk. Until then an older file of that name stays as it was, and a file
+// cut short (a full disk) never takes its place. A read-only file is never
+// replaced.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& path);
+    // Without a successful Commit the temporary file is removed.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool IsOpen() const;
+    // True when all bytes were accepted (they reach the disk in Commit at
+    // the latest).
+    bool Write(std::string_view bytes);
+    // Puts the new content in the file's place. True when the file now
+    // holds the new content.
+    bool Commit();
+
+    struct Handle;
+private:
+    bool Flush();
+    // The platform's part.
+    bool WriteTemporary(std::string_view bytes);
+    bool PutInPlace();
+
+    std::unique_ptr<Handle> handle_;
+    std::string pending_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
+};
+
 // The temporary file that a rewrite of `path` uses. A rewrite that was
 // killed leaves it behind; the next rewrite replaces it.
 std::string TemporaryPathFor(const std::string& path);
 
-// Test seam, consulted by every rewrite: called with the number of bytes
+// Test seam, consulted by every rewrite and every file replacement: called with the number of bytes
 // written so far before each write and once more before Commit replaces the
 // file. Returning false makes that write come up short, or the commit fail.
 // An empty function removes the seam.

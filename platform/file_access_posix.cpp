@@ -25,8 +25,10 @@ void CloseQuietly(int& fd)
 // the file's place in between.
 // The lock must be on the file that `path` names now: a copy that replaced
 // the file while we waited for the lock leaves us holding the old one.
-int OpenLocked(const std::string& path, int flags, mode_t mode)
+// `busy` tells whether it failed only for the lock that another holds.
+int OpenLocked(const std::string& path, int flags, mode_t mode, bool& busy)
 {
+    busy = false;
     struct stat named {};
     if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
         return -1;
@@ -34,8 +36,16 @@ int OpenLocked(const std::string& path, int flags, mode_t mode)
     if (fd < 0)
         return -1;
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0
-        || ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        CloseQuietly(fd);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        CloseQuietly(fd);
+        return -1;
+    }
+    if (::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev
         || opened.st_ino != named.st_ino) {
         CloseQuietly(fd);
         return -1;
@@ -89,11 +99,12 @@ void SyncDirectory(const std::string& directory)
 
 struct FileReader::Handle {
     int fd = -1;
+    bool busy = false;
 };
 
 FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
 {
-    handle_->fd = OpenLocked(path, O_RDONLY | O_CREAT, 0666);
+    handle_->fd = OpenLocked(path, O_RDONLY | O_CREAT, 0666, handle_->busy);
 }
 
 FileReader::~FileReader()
@@ -104,6 +115,11 @@ FileReader::~FileReader()
 bool FileReader::IsOpen() const
 {
     return handle_->fd >= 0;
+}
+
+bool FileReader::IsBusy() const
+{
+    return handle_->busy;
 }
 
 std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
@@ -137,6 +153,7 @@ struct FileRewriter::Handle {
     int temporary = -1; // the new content
     bool ownsTemporary = false;
     bool committed = false;
+    bool busy = false;
 };
 
 FileRewriter::FileRewriter(const std::string& path)
@@ -147,7 +164,7 @@ FileRewriter::FileRewriter(const std::string& path)
     // nobody write permission counts as read-only as well.
     Handle& h = *handle_;
     // Read as well: the content is compared with what was loaded.
-    h.file = OpenLocked(path_, O_RDWR, 0);
+    h.file = OpenLocked(path_, O_RDWR, 0, h.busy);
     struct stat original {};
     if (h.file < 0 || ::fstat(h.file, &original) != 0
         || (original.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
@@ -186,6 +203,11 @@ bool FileRewriter::IsOpen() const
     return handle_->temporary >= 0;
 }
 
+bool FileRewriter::IsBusy() const
+{
+    return handle_->busy;
+}
+
 std::optional<std::size_t> FileRewriter::ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size)
 {
     for (;;) {
@@ -213,5 +235,68 @@ bool FileRewriter::ReplaceWithTemporary()
         return false;
     h.committed = true;
     SyncDirectory(DirectoryOf(path_));
+    return true;
+}
+
+struct FileReplacement::Handle {
+    std::string path;
+    std::string temporaryPath;
+    int temporary = -1;
+    bool committed = false;
+};
+
+FileReplacement::FileReplacement(const std::filesystem::path& path) : handle_(std::make_unique<Handle>())
+{
+    Handle& h = *handle_;
+    // Through a symbolic link to the file it names, which is what is replaced.
+    h.path = ResolvedPath(path.string());
+    // A file that nobody may write is left alone, even where the folder
+    // would let us replace it (and even for root).
+    struct stat existing {};
+    if (::stat(h.path.c_str(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return;
+    // A name of our own beside the file: never one that is there already.
+    for (int attempt = 0; attempt < 100 && h.temporary < 0; ++attempt) {
+        h.temporaryPath = h.path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        h.temporary = ::open(h.temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (h.temporary < 0 && errno != EEXIST)
+            break;
+    }
+    if (h.temporary < 0)
+        return;
+    // A file replaced keeps its mode; a new one has the usual mode of a new file.
+    if (::stat(h.path.c_str(), &existing) == 0 && ::fchmod(h.temporary, existing.st_mode & 07777) != 0) {
+        // not permitted: the new file keeps the mode it was created with
+    }
+}
+
+FileReplacement::~FileReplacement()
+{
+    Handle& h = *handle_;
+    CloseQuietly(h.temporary);
+    if (!h.committed && !h.temporaryPath.empty())
+        ::unlink(h.temporaryPath.c_str());
+}
+
+bool FileReplacement::IsOpen() const
+{
+    return handle_->temporary >= 0;
+}
+
+bool FileReplacement::WriteTemporary(std::string_view bytes)
+{
+    return WriteAll(handle_->temporary, bytes);
+}
+
+bool FileReplacement::PutInPlace()
+{
+    Handle& h = *handle_;
+    bool onDisk = ::fsync(h.temporary) == 0;
+    onDisk = ::close(h.temporary) == 0 && onDisk;
+    h.temporary = -1;
+    if (!onDisk || ::rename(h.temporaryPath.c_str(), h.path.c_str()) != 0)
+        return false;
+    h.committed = true;
+    SyncDirectory(DirectoryOf(h.path));
     return true;
 }

@@ -22,14 +22,20 @@ std::string FullPath(const std::string& path)
     return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
 }
 
-// Only a file on disk: a pipe or device of that name is refused.
-HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition)
+// Only a file on disk: a pipe or device of that name is refused. `busy`
+// tells whether the open failed only because another handle holds the file.
+HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition, bool& busy)
 {
+    busy = false;
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES
         && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         return INVALID_HANDLE_VALUE;
     HANDLE file = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    }
     if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK)
         CloseQuietly(file);
     return file;
@@ -39,11 +45,12 @@ HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition)
 
 struct FileReader::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;
+    bool busy = false;
 };
 
 FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
 {
-    handle_->file = OpenRegular(path, GENERIC_READ, OPEN_ALWAYS);
+    handle_->file = OpenRegular(path, GENERIC_READ, OPEN_ALWAYS, handle_->busy);
 }
 
 FileReader::~FileReader()
@@ -54,6 +61,11 @@ FileReader::~FileReader()
 bool FileReader::IsOpen() const
 {
     return handle_->file != INVALID_HANDLE_VALUE;
+}
+
+bool FileReader::IsBusy() const
+{
+    return handle_->busy;
 }
 
 std::optional<std::size_t> FileReader::Read(char* buffer, std::size_t size)
@@ -85,6 +97,7 @@ struct FileRewriter::Handle {
     HANDLE temporary = INVALID_HANDLE_VALUE; // the new content
     bool ownsTemporary = false;
     bool committed = false;
+    bool busy = false;
 };
 
 FileRewriter::FileRewriter(const std::string& path)
@@ -94,7 +107,7 @@ FileRewriter::FileRewriter(const std::string& path)
     // read-only or held file. It is not emptied; the content is replaced
     // whole in Commit. It is read for the change check.
     Handle& h = *handle_;
-    h.file = OpenRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+    h.file = OpenRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, h.busy);
     if (h.file == INVALID_HANDLE_VALUE)
         return;
     // Holding the library, we are the only copy that writes the temporary
@@ -120,6 +133,11 @@ FileRewriter::~FileRewriter()
 bool FileRewriter::IsOpen() const
 {
     return handle_->temporary != INVALID_HANDLE_VALUE;
+}
+
+bool FileRewriter::IsBusy() const
+{
+    return handle_->busy;
 }
 
 std::optional<std::size_t> FileRewriter::ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size)
@@ -169,4 +187,66 @@ bool FileRewriter::ReplaceWithTemporary()
                != 0;
     }
     return false;
+}
+
+struct FileReplacement::Handle {
+    std::wstring path;
+    std::wstring temporaryPath;
+    HANDLE temporary = INVALID_HANDLE_VALUE;
+    bool committed = false;
+};
+
+FileReplacement::FileReplacement(const std::filesystem::path& path) : handle_(std::make_unique<Handle>())
+{
+    Handle& h = *handle_;
+    std::error_code error;
+    h.path = std::filesystem::absolute(path, error).wstring();
+    if (error)
+        h.path = path.wstring();
+    // A read-only file is left alone (a move over it is not refused everywhere).
+    const DWORD attributes = ::GetFileAttributesW(h.path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return;
+    // A name of our own beside the file: never one that is there already.
+    for (int attempt = 0; attempt < 100 && h.temporary == INVALID_HANDLE_VALUE; ++attempt) {
+        h.temporaryPath = h.path + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt)
+                          + L".tmp";
+        h.temporary = ::CreateFileW(h.temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h.temporary == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+}
+
+FileReplacement::~FileReplacement()
+{
+    Handle& h = *handle_;
+    CloseQuietly(h.temporary);
+    if (!h.committed && !h.temporaryPath.empty())
+        ::DeleteFileW(h.temporaryPath.c_str());
+}
+
+bool FileReplacement::IsOpen() const
+{
+    return handle_->temporary != INVALID_HANDLE_VALUE;
+}
+
+bool FileReplacement::WriteTemporary(std::string_view bytes)
+{
+    DWORD n = 0;
+    return ::WriteFile(handle_->temporary, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr)
+           && n == bytes.size();
+}
+
+bool FileReplacement::PutInPlace()
+{
+    Handle& h = *handle_;
+    bool onDisk = ::FlushFileBuffers(h.temporary) != 0;
+    onDisk = ::CloseHandle(h.temporary) != 0 && onDisk;
+    h.temporary = INVALID_HANDLE_VALUE;
+    if (!onDisk
+        || !::MoveFileExW(h.temporaryPath.c_str(), h.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return false;
+    h.committed = true;
+    return true;
 }

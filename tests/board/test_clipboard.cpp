@@ -226,6 +226,10 @@ void TestClipboard::pasteOpensFirstPuzzle_data()
         << QStringLiteral("11") + QString(79, u'.') << QStringLiteral("11") + QString(79, u' ');
     QTest::newRow("no puzzle") << QStringLiteral("こんにちは、世界") << QString();
     QTest::newRow("one cell short") << OneLine(u'.').left(80) << QString();
+    // A board without a given is no puzzle, however its blanks are written.
+    QTest::newRow("empty board of dots") << QString(81, u'.') << QString();
+    QTest::newRow("empty board of x") << QString(81, u'x') << QString();
+    QTest::newRow("empty board of underscores") << QString(100, u'_') << QString();
     QTest::newRow("empty clipboard") << QString() << QString();
 }
 
@@ -264,7 +268,6 @@ void TestClipboard::pasteEndsLikeOpenFromList_data()
     QTest::addColumn<QString>("puzzle");
 
     QTest::newRow("puzzle") << kPuzzle;
-    QTest::newRow("empty board") << kEmptyBoard;
     QTest::newRow("givens repeat a digit") << QStringLiteral("55") + QString(79, u' ');
 }
 

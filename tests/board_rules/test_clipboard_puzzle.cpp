@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"CommentAfter", Dotted(Holes({7})) + " # a comment\nmore",
                   Holes({7})},
         PasteCase{"RepeatedDigits", "99" + std::string(79, '.'), "99" + std::string(79, ' ')},
-        PasteCase{"EmptyBoard", std::string(81, '0'), std::string(81, ' ')},
+        // A board without a given is no puzzle, whatever its blanks are.
+        PasteCase{"EmptyBoardOfZeros", std::string(81, '0'), ""},
+        PasteCase{"EmptyBoardOfX", std::string(81, 'x'), ""},
+        PasteCase{"EmptyBoardOfUnderscores", std::string(100, '_'), ""},
+        PasteCase{"EmptyBoardThenPuzzle", std::string(81, 'X') + "\n" + Dotted(Holes({3})), Holes({3})},
+        PasteCase{"CommentTouchingTheCells", Dotted(Holes({4})) + "x", ""},
         PasteCase{"NoPuzzle", "hello", ""},
         PasteCase{"ShortLine", std::string(80, '1'), ""},
         PasteCase{"EmptyText", "", ""}),

@@ -6,8 +6,11 @@
 #include "library_command_line.h"
 #include "library_transfer.h"
 
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -27,6 +30,20 @@ const std::string kPuzzle = [] {
 std::string RecordOf(const std::string& puzzle, const std::string& commentCp932)
 {
     return puzzle + MakeCommentField(commentCp932);
+}
+
+// "第１２問　難易度" in code page 932: full-width digits and an ideographic space.
+const std::string kFullWidthCommentCp932 = "\x91\xE6\x82\x50\x82\x51\x96\xE2\x81\x40\x93\xEF\x88\xD5\x93\x78";
+
+// The text as UTF-16, little-endian, with its byte order mark (ASCII only).
+std::string Utf16LittleEndian(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
 }
 
 struct ImportCase {
@@ -83,7 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
                    RecordOf(kPuzzle, "") + RecordOf(kPuzzle, "two"), Status::Imported, 2, 7, {1, 3, 4, 6, 7}},
         ImportCase{"NoPuzzle", "nothing\n", "", Status::Imported, 0, 1, {1}},
         ImportCase{"EmptyFile", "", "", Status::Imported, 0, 0, {}},
-        ImportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + kDots, "", Status::NotText, 0, 0, {}}),
+        ImportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + kDots, "", Status::NotText, 0, 0, {}},
+        // Comments are kept as written; only the cells are read with
+        // full-width forms as ASCII.
+        ImportCase{"Utf8CommentWithFullWidthForms", kDots + " 第１２問　難易度\n", RecordOf(kPuzzle, kFullWidthCommentCp932),
+                   Status::Imported, 1, 0, {}},
+        ImportCase{"ShiftJisCommentWithFullWidthForms", kDots + " " + kFullWidthCommentCp932 + "\r\n",
+                   RecordOf(kPuzzle, kFullWidthCommentCp932), Status::Imported, 1, 0, {}},
+        ImportCase{"ShiftJisHalfWidthKatakanaThatIsAlsoUtf8", kDots + " \xCF\xB2\xC5\xBD\r\n" + kDots + "\r\n",
+                   RecordOf(kPuzzle, "\xCF\xB2\xC5\xBD") + RecordOf(kPuzzle, ""), Status::Imported, 2, 0, {}},
+        ImportCase{"HeadingsInBrackets", "[Easy]\n" + kDots + "\n[1]\n" + kDots + " # b\n[Puzzle]\n" + kDots + "\n",
+                   RecordOf(kPuzzle, "") + RecordOf(kPuzzle, "b") + RecordOf(kPuzzle, ""), Status::Imported, 3, 0, {}},
+        ImportCase{"EmptyBoardsAreNoPuzzles", std::string(81, 'x') + "\n" + std::string(81, '_') + " # none\n"
+                                                  + std::string(100, 'X') + "\n" + std::string(81, '.') + "\n",
+                   "", Status::Imported, 0, 4, {1, 2, 3, 4}},
+        ImportCase{"CellRunsLongerThanABoard", kDots + "x\n" + kDots.substr(1) + " comment\n" + kDots + "ABCDEFG\n",
+                   "", Status::Imported, 0, 3, {1, 2, 3}},
+        ImportCase{"Utf16WithByteOrderMark", Utf16LittleEndian(kDots + " # one\r\n" + kDots + "\r\n"),
+                   RecordOf(kPuzzle, "one") + RecordOf(kPuzzle, ""), Status::Imported, 2, 0, {}},
+        ImportCase{"Utf16WithANulCharacter", Utf16LittleEndian(kDots + std::string(1, '\0')), "", Status::NotText, 0, 0,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using TransferTest = LibraryTest;
@@ -173,10 +209,13 @@ TEST_F(TransferTest, ExportWritesOneLinePerRecord)
 
 TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
 {
-    const std::string library = RecordOf(kPuzzle, "easy") + RecordOf(std::string(81, ' '), "")
-                                + RecordOf("9" + kPuzzle.substr(1), "  starts with spaces # and has a hash")
-                                + RecordOf(kPuzzle, "\x93\xEF\x96\xE2\x82\xCC\x96\xE2\x91\xE8") + Records(3);
-    WriteBytes(library);
+    const std::string first = RecordOf(kPuzzle, "easy");
+    // An empty board is written, but read back it is no puzzle.
+    const std::string emptyBoard = RecordOf(std::string(81, ' '), "");
+    const std::string rest = RecordOf("9" + kPuzzle.substr(1), "  starts with spaces # and has a hash")
+                             + RecordOf(kPuzzle, "\x93\xEF\x96\xE2\x82\xCC\x96\xE2\x91\xE8")
+                             + RecordOf(kPuzzle, kFullWidthCommentCp932) + Records(3);
+    WriteBytes(first + emptyBoard + rest);
     PuzzleStore store;
     ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
 
@@ -184,9 +223,140 @@ TEST_F(TransferTest, ExportReadBackByTheImportGivesTheSameRecords)
     const ImportResult result = ImportPuzzleFile(store, "out.txt");
     EXPECT_EQ(result.status, Status::Imported);
     EXPECT_EQ(result.imported, 7u);
-    EXPECT_EQ(result.skipped, 0u);
-    EXPECT_EQ(ReadBytes(), library);
+    EXPECT_EQ(result.skipped, 1u);
+    EXPECT_EQ(result.firstSkippedLines, std::vector<std::size_t>{2});
+    EXPECT_EQ(ReadBytes(), first + rest);
 }
+
+TEST_F(TransferTest, ImportOfTheLibraryItselfIsRefused)
+{
+    WriteBytes(Records(2));
+    std::filesystem::create_directory("sub");
+    for (const char* name : {"sudoku.db", "./sudoku.db", "sub/../sudoku.db"}) {
+        PuzzleStore store;
+        EXPECT_EQ(ImportPuzzleFile(store, name).status, Status::FileIsTheLibrary) << name;
+        EXPECT_EQ(ReadBytes(), Records(2));
+    }
+}
+
+// A record whose comment field was cut inside a double-byte character
+// comes back without that half, not with a '?' in its place.
+TEST_F(TransferTest, AHalfCharacterAtTheEndOfACommentIsLeftOut)
+{
+    const std::string kept = "\x93\xEF" + std::string(55, 'a'); // 57 bytes
+    WriteBytes(kPuzzle + kept + "\x93\r\n");
+    PuzzleStore store;
+    ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+    EXPECT_EQ(ReadBytes("out.txt"), kDots + " # \xE9\x9B\xA3" + std::string(55, 'a') + "\r\n");
+
+    std::filesystem::remove("sudoku.db");
+    ASSERT_EQ(ImportPuzzleFile(store, "out.txt").imported, 1u);
+    EXPECT_EQ(ReadBytes(), RecordOf(kPuzzle, kept));
+}
+
+// An export that fails (a full disk) before its first byte, part-way or
+// when the file is put in place.
+class FailingExportTest : public LibraryTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FailingExportTest, LeavesAnOlderFileAsItWasAndNoOtherFile)
+{
+    WriteBytes(Records(3));
+    const std::string older = kDots + " # an older export\r\n";
+    WriteBytes(older, "out.txt");
+    const std::size_t failAt = GetParam();
+    SetRewriteHookForTesting([failAt](std::size_t written) { return written < failAt; });
+    PuzzleStore store;
+    const ExportResult toOld = ExportLibrary(store, "out.txt");
+    const ExportResult toNew = ExportLibrary(store, "new.txt");
+    SetRewriteHookForTesting({});
+    EXPECT_EQ(toOld.status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(toNew.status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(ExportMessage(toOld), "ファイルに書き込めませんでした。");
+    EXPECT_EQ(ReadBytes("out.txt"), older);
+    EXPECT_EQ(ReadBytes(), Records(3));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"out.txt", "sudoku.db"}));
+}
+
+// Before any byte; after the first line; after the last of the three lines
+// of 95 bytes, when the file is put in place.
+INSTANTIATE_TEST_SUITE_P(FailPoints, FailingExportTest, ::testing::Values(0u, 1u, 3 * 95u));
+
+TEST_F(TransferTest, ExportReplacesAnOlderFileWhole)
+{
+    WriteBytes(Records(1));
+    WriteBytes(std::string(5000, 'o'), "out.txt");
+    PuzzleStore store;
+    ASSERT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+    EXPECT_EQ(ReadBytes("out.txt"), std::string(81, '1') + " # comment 1\r\n");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("."))
+        ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+// Another operation holds sudoku.db: an import or export waits for it a
+// while, and says it is busy, not unreadable, if it stays held.
+struct BusyCase {
+    const char* name;
+    bool import;
+};
+
+class BusyLibraryTest : public LibraryTest, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusyLibraryTest, IsWaitedForAndThenToldAsBusy)
+{
+    WriteBytes(Records(2));
+    WriteBytes(kDots + "\n", "in.txt");
+    PuzzleStore store;
+    std::string message;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        FileReader holder("sudoku.db");
+        ASSERT_TRUE(holder.IsOpen());
+        if (GetParam().import) {
+            const ImportResult result = ImportPuzzleFile(store, "in.txt");
+            EXPECT_EQ(result.status, Status::LibraryBusy);
+            message = ImportMessage(result);
+        } else {
+            const ExportResult result = ExportLibrary(store, "out.txt");
+            EXPECT_EQ(result.status, ExportResult::Status::LibraryBusy);
+            message = ExportMessage(result);
+        }
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kLibraryBusyWait);
+    EXPECT_EQ(message.find("sudoku.db はほかの処理で使用中です。"), 0u) << message;
+    EXPECT_EQ(ReadBytes(), Records(2));
+    EXPECT_FALSE(Exists("out.txt"));
+}
+
+TEST_P(BusyLibraryTest, GoesAheadWhenTheLibraryIsFreedInTime)
+{
+    WriteBytes(Records(2));
+    WriteBytes(kDots + "\n", "in.txt");
+    auto holder = std::make_unique<FileReader>("sudoku.db");
+    ASSERT_TRUE(holder->IsOpen());
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(kLibraryBusyWait / 10);
+        holder.reset();
+    });
+    PuzzleStore store;
+    if (GetParam().import) {
+        EXPECT_EQ(ImportPuzzleFile(store, "in.txt").status, Status::Imported);
+        EXPECT_EQ(ReadBytes(), Records(2) + RecordOf(kPuzzle, ""));
+    } else {
+        EXPECT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::Exported);
+        EXPECT_EQ(ReadBytes("out.txt"), ExportText(store));
+    }
+    release.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, BusyLibraryTest,
+                         ::testing::Values(BusyCase{"Import", true}, BusyCase{"Export", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
 {
@@ -197,6 +367,16 @@ TEST_F(TransferTest, ExportOverTheLibraryItselfIsRefused)
         EXPECT_EQ(ExportLibrary(store, name).status, ExportResult::Status::FileIsTheLibrary) << name;
         EXPECT_EQ(ReadBytes(), Records(2));
     }
+}
+
+TEST_F(TransferTest, ExportOverAReadOnlyFileIsRefused)
+{
+    WriteBytes(Records(1));
+    WriteBytes("kept\r\n", "out.txt");
+    SetReadOnly("out.txt");
+    PuzzleStore store;
+    EXPECT_EQ(ExportLibrary(store, "out.txt").status, ExportResult::Status::FileNotWritten);
+    EXPECT_EQ(ReadBytes("out.txt"), "kept\r\n");
 }
 
 TEST_F(TransferTest, ExportToAFolderIsTold)
@@ -238,7 +418,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LibraryUnreadable", {Status::LibraryUnreadable, 0, 0, {}},
                     "sudoku.db を読み込めませんでした。何も取り込んでいません。"},
         MessageCase{"LibraryNotWritten", {Status::LibraryNotWritten, 0, 0, {}},
-                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"}),
+                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"},
+        MessageCase{"LibraryBusy", {Status::LibraryBusy, 0, 0, {}},
+                    "sudoku.db はほかの処理で使用中です。何も取り込んでいません。しばらくしてからもう一度お試しください。"},
+        MessageCase{"FileIsTheLibrary", {Status::FileIsTheLibrary, 0, 0, {}},
+                    "sudoku.db そのものは取り込めません。ほかのファイルを選んでください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportMessageTest, TellsWhatHappened)
@@ -249,6 +433,8 @@ TEST(ExportMessageTest, TellsWhatHappened)
               "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。");
     EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryUnreadable, 0}),
               "sudoku.db を読み込めませんでした。何も書き出していません。");
+    EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryBusy, 0}),
+              "sudoku.db はほかの処理で使用中です。何も書き出していません。しばらくしてからもう一度お試しください。");
 }
 
 // The command line: arguments, exit status, what is printed, what the library holds.
@@ -300,6 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfABinaryFile", {"--import", "binary.bin"}, 1, true, kOneRecord, ""},
+        CommandLineCase{"ImportOfTheLibraryItself", {"--import", "sudoku.db"}, 1, true, kOneRecord, ""},
         CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
                         std::string(81, '1') + " # comment 1\r\n"},
         CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},

@@ -1,11 +1,14 @@
 // Faults that involve a second running copy of the program: one that holds
-// the library, and one that is killed while it rewrites it.
+// the library, and one that is killed while it rewrites it; and an export
+// onto a disk that fills up.
 #include "library_fixture.h"
 
 #include "file_access.h"
+#include "library_transfer.h"
 
 #include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,6 +188,31 @@ TEST_F(ProcessTest, RewriteKilledAtAnyMomentLeavesOneWholeLibrary)
         EXPECT_TRUE(bytes == shorter || bytes == longer) << "attempt " << attempt << ": " << bytes.size()
                                                          << " bytes";
     }
+}
+
+// The disk fills up during an export: here a limit on the size of the files
+// the process may write, which cuts the write short the same way.
+TEST_F(ProcessTest, AnExportOntoAFullDiskLeavesTheOlderFileAsItWas)
+{
+    WriteBytes(Records(3)); // exported as 3 lines of 95 bytes
+    const std::string older = "an older export\r\n";
+    WriteBytes(older, "out.txt");
+    Child exporter([](Child& self) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200, 200};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(1);
+        PuzzleStore store;
+        if (ExportLibrary(store, "out.txt").status == ExportResult::Status::FileNotWritten)
+            self.SignalReady();
+    });
+    ASSERT_TRUE(exporter.WaitUntilReady());
+    EXPECT_EQ(ReadBytes("out.txt"), older);
+    EXPECT_EQ(ReadBytes(), Records(3));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("."))
+        ++files;
+    EXPECT_EQ(files, 2u);
 }
 
 } // namespace

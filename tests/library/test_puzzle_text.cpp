@@ -157,7 +157,49 @@ std::vector<FirstPuzzleCase> FirstPuzzleCases()
         {"RowsOfTen", Rows([](int r) { return Row(r) + "1"; }), std::nullopt, ""},
         {"OnlyFrames", "*-----------*\n|---+---+---|\n", std::nullopt, ""},
         {"Binary", std::string("\x00\x01\x02\xFF\xFE", 5) + std::string(200, '\x7F'), std::nullopt, ""},
+        // Only the cells are read with full-width forms as ASCII; the comment
+        // stays as it was written.
+        {"CommentKeepsFullWidthForms", kDots + " 第１２問　難易度．", kPuzzle, "第１２問　難易度．"},
+        {"FullWidthCellsFullWidthComment", FullWidth(Replaced(kDots, '.', '0')) + "　第１２問", kPuzzle, "第１２問"},
+        {"HashCommentKeepsFullWidthForms", kDots + " # ＃１　２", kPuzzle, "＃１　２"},
+        // A comment stands apart from the cells.
+        {"EightyCellsSpaceComment", kDots.substr(1) + " comment", std::nullopt, ""},
+        {"EightyCellsSpaceHashComment", kDots.substr(1) + " # comment", std::nullopt, ""},
+        {"EightyOneCellsLetterAfter", kDots + "abc", std::nullopt, ""},
+        {"EightyOneCellsHashAfter", kDots + "#abc", kPuzzle, "abc"},
+        {"SixteenBySixteen", [] {
+             std::string line = kDots;
+             while (line.size() < 256)
+                 line += "ABCDEFG.12.";
+             return line.substr(0, 256);
+         }(), std::nullopt, ""},
+        {"SpacedEightyTwoCells", [] {
+             std::string s;
+             for (char c : kDots) s += std::string(1, c) + " ";
+             return s + "x";
+         }(), std::nullopt, ""},
+        {"SpacedCellsShortComment", [] {
+             std::string s;
+             for (char c : kDots) s += std::string(1, c) + " ";
+             return s + "hard one";
+         }(), kPuzzle, "hard one"},
+        // Nine rows without a given.
+        {"EmptyGrid", Rows([](int) { return std::string(9, '.'); }), std::nullopt, ""},
+        {"EmptyGridOfSpaces", Rows([](int) { return std::string(9, ' '); }), std::nullopt, ""},
     };
+    // No given: an empty board is no puzzle, however its blanks are written
+    // and however long the run.
+    for (char blank : std::string("0.*-_xX")) {
+        for (std::size_t length : {81u, 82u, 100u}) {
+            cases.push_back({"NoGiven", std::string(length, blank), std::nullopt, ""});
+            cases.push_back({"NoGivenThenComment", std::string(81, blank) + " # empty", std::nullopt, ""});
+        }
+    }
+    // One more cell written as a blank after 81 cells.
+    for (char blank : std::string("0.*-_xX")) {
+        cases.push_back({"EightyTwoCells", kDots + blank, std::nullopt, ""});
+        cases.push_back({"EightyTwoCellsThenComment", kDots + blank + " # c", std::nullopt, ""});
+    }
     // Every way of writing an empty cell.
     for (char blank : std::string("0.*-_xX ")) {
         cases.push_back({"Blank", Replaced(kDots, '.', blank), kPuzzle, ""});
@@ -209,6 +251,12 @@ std::vector<ScanCase> ScanCases()
          {6, 27}, {"A seventeen clue puzzle", "another"}, {}},
         {"EmptyRowsOfSpacesAreNoTrouble", "         \n         \n" + kDots + "\n", {3}, {""}, {}},
         {"LastLineWithoutBreak", kDots + "\n" + kDots, {1, 2}, {"", ""}, {}},
+        {"HeadingsInBrackets", "[Easy]\n" + kDots + " # one\n[1]\n" + kDots + "\n[Hard]\n" + kDots + "\n", {2, 4, 6},
+         {"one", "", ""}, {}},
+        {"PuzzlesAfterAStateSection", SdkFile() + "[Easy]\n" + kDots + "\n", {6, 26}, {"A seventeen clue puzzle", ""}, {}},
+        {"EmptyBoardsAreSkipped", std::string(81, 'x') + "\n" + kDots + "\n" + std::string(100, '_') + "\n"
+                                      + Rows([](int) { return std::string(9, '0'); }) + std::string(81, '.'),
+         {2}, {""}, {1, 3, 4, 13}},
     };
 }
 
@@ -233,6 +281,14 @@ TEST_P(ScanTest, FindsEveryPuzzleAndTheSkippedLines)
 
 INSTANTIATE_TEST_SUITE_P(Files, ScanTest, ::testing::ValuesIn(ScanCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An empty board is written as it is, but read back it is no puzzle.
+TEST(PuzzleTextTest, AnExportedEmptyBoardReadsBackAsNoPuzzle)
+{
+    const std::string line = ExportLine(std::string(81, ' '), "empty");
+    EXPECT_EQ(line, std::string(81, '.') + " # empty");
+    EXPECT_FALSE(FindFirstPuzzle(line));
+}
 
 TEST(PuzzleTextTest, ALineOfMegabytesKeepsAShortComment)
 {
@@ -320,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(Records, ExportTest,
                                                       kDots + " # \xE9\x9B\xA3\xE5\x95\x8F"},
                                            ExportCase{"DamagedPuzzle", std::string("1\0" "3", 3), "x",
                                                       "1.3" + std::string(78, '.') + " # x"},
-                                           ExportCase{"EmptyBoard", std::string(81, ' '), "",
-                                                      std::string(81, '.')}),
+                                           ExportCase{"DigitsInTheComment", kPuzzle, "１２ 3",
+                                                      kDots + " # １２ 3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EncodingCase {
@@ -352,7 +408,20 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"ShiftJisFullWidthDigits", "\x82\x4F\x82\x58", TextEncoding::ShiftJis,
                      "\xEF\xBC\x90\xEF\xBC\x99"},
         EncodingCase{"NeitherIsReadAsUtf8", "a\x81\x20z", TextEncoding::Utf8, "a\x81\x20z"},
-        EncodingCase{"ShiftJisThatLooksLikeBrokenUtf8", "\x82\xA0", TextEncoding::ShiftJis, "\xE3\x81\x82"}),
+        EncodingCase{"ShiftJisThatLooksLikeBrokenUtf8", "\x82\xA0", TextEncoding::ShiftJis, "\xE3\x81\x82"},
+        // Bytes that both read: the reading with the more Japanese (or
+        // accented Latin) characters wins, UTF-8 on a tie.
+        EncodingCase{"HalfWidthKatakanaThatIsAlsoUtf8", "# \xCF\xB2\xC5\xBD", TextEncoding::ShiftJis, "# ﾏｲﾅｽ"},
+        EncodingCase{"HalfWidthKatakanaInAWholeFile", kDots + " \xCF\xB2\xC5\xBD\r\n" + kDots + " easy\r\n",
+                     TextEncoding::ShiftJis, kDots + " ﾏｲﾅｽ\r\n" + kDots + " easy\r\n"},
+        EncodingCase{"AccentedLatinUtf8", "Caf\xC3\xA9", TextEncoding::Utf8, "Café"},
+        EncodingCase{"Utf8ByteOrderMarkDecides", "\xEF\xBB\xBF\xCF\xB2", TextEncoding::Utf8, "\xCF\xB2"},
+        EncodingCase{"Utf16LittleEndian", std::string("\xFF\xFE" "1\0.\0 \0\xE3\x96\x4F\x55\r\0\n\0", 16),
+                     TextEncoding::Utf16LittleEndian, "1. 難問\r\n"},
+        EncodingCase{"Utf16BigEndian", std::string("\xFE\xFF\0" "1\0.\x96\xE3\xD8\x3D\xDE\x00", 12),
+                     TextEncoding::Utf16BigEndian, "1.難\xF0\x9F\x98\x80"},
+        EncodingCase{"Utf16BrokenPairAndOddByte", std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7),
+                     TextEncoding::Utf16LittleEndian, "\xEF\xBF\xBD" "A\xEF\xBF\xBD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CodePageCase {

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #ifndef _WIN32
@@ -902,6 +903,16 @@ void TestLibraryWindows::importFile_data()
     QTest::newRow("missing file") << QByteArray() << "missing.txt" << QByteArray()
                                   << QStringLiteral("ファイルを読み込めませんでした。何も取り込んでいません。");
     QTest::newRow("dialog cancelled") << dots << "" << QByteArray() << "";
+    QByteArray utf16("\xFF\xFE", 2);
+    for (char c : dots + "\r\n")
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QTest::newRow("utf-16 file") << utf16 << "in.txt" << record(puzzle, "") << QStringLiteral("1 問を取り込みました。");
+    QTest::newRow("the library itself") << QByteArray() << "sudoku.db" << QByteArray()
+                                        << QStringLiteral("sudoku.db そのものは取り込めません。ほかのファイルを選んでください。");
+    // Held all along by another operation: said once, as busy.
+    QTest::newRow("library held") << dots + "\n" << "in.txt" << QByteArray()
+                                  << QStringLiteral("sudoku.db はほかの処理で使用中です。何も取り込んでいません。"
+                                                    "しばらくしてからもう一度お試しください。");
 #ifndef _WIN32
     QTest::newRow("library is a pipe") << dots << "in.txt" << QByteArray()
                                        << QStringLiteral("sudoku.db を読み込めませんでした。何も取り込んでいません。");
@@ -916,11 +927,15 @@ void TestLibraryWindows::importFile()
     QFETCH(QString, told);
 
     WriteLibrary(ThreeRecords());
-    if (chosen != "missing.txt" && !chosen.isEmpty())
+    if (chosen != "missing.txt" && chosen != "sudoku.db" && !chosen.isEmpty())
         WriteFile(chosen, file);
     TFileForm form;
     form.show();
     const bool pipe = QString::fromLatin1(QTest::currentDataTag()) == "library is a pipe";
+    const bool held = QString::fromLatin1(QTest::currentDataTag()) == "library held";
+    std::optional<FileReader> holder;
+    if (held)
+        holder.emplace("sudoku.db");
 #ifndef _WIN32
     if (pipe) {
         QVERIFY(QFile::remove(QStringLiteral("sudoku.db")));
@@ -936,9 +951,11 @@ void TestLibraryWindows::importFile()
     form.ImportMenu->trigger();
 
     QCOMPARE(asked, 1);
+    holder.reset();
     if (!pipe) {
         QCOMPARE(QByteArray::fromStdString(ReadLibrary()), QByteArray::fromStdString(ThreeRecords()) + appended);
-        QCOMPARE(form.LineCount(), 3 + appended.size() / 141);
+        if (!held)
+            QCOMPARE(form.LineCount(), 3 + appended.size() / 141);
     }
     if (told.isEmpty()) {
         QCOMPARE(answer.messages.size(), 0);
