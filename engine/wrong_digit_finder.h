@@ -3,7 +3,6 @@
 // (givens and entries alike) whose emptying leaves a board with a filling.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 enum class WrongDigitOutcome {
@@ -24,14 +23,3 @@ struct WrongDigitResult {
 // result is the first that works: the first single cell, or when none is
 // enough the first pair. Touches no global board.
 WrongDigitResult FindWrongDigits(const std::array<std::int32_t, 81>& cells);
-
-inline constexpr const char* kFindWrongDigitsItem = "誤りを探す";
-inline constexpr const char* kNoFixWithinTwoCells = "2マスまでの見直しでは解けるようになりません";
-inline constexpr const char* kWrongDigitsCaption = "Morvasta solver";
-
-// "3行5列": row and column counted from 1.
-std::string CellName(int index);
-// What the user is told: "次のマスを見直してください: 3行5列、7行2列" for a
-// fix, kNoFixWithinTwoCells when there is none; "" when there is nothing to
-// tell (the board is solvable, or the search was stopped).
-std::string WrongDigitMessage(const WrongDigitResult& result);
