@@ -17,7 +17,6 @@
 
 #include "board_window_state.h"
 #include "search_runner.h"
-#include "solver.h"
 #include "wrong_digit_command.h"
 
 class PuzzleLibrary;
@@ -30,7 +29,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow, public SolverView {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // `settings` keeps the window's switches between runs; none: the
@@ -71,7 +70,7 @@ public:
     int ReadCell(QLineEdit* cell);
     void ReadAllCells();
     void ShowCell(QLineEdit* cell);
-    void ShowAllCells() override;
+    void ShowAllCells();
     void ClearCell(QLineEdit* cell);
     void ClearAllCells();
 
@@ -102,10 +101,6 @@ public:
     // Runs on the worker thread before the engine in every search of the
     // window (solve, hint, 誤りを探す): tests make the engine slow with it.
     void SetSearchSeam(std::function<void()> seam);
-
-    // SolverView: the solver's prompts as modal message boxes.
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override;
 
 protected:
     // Opens PopupMenu2 on a right-click anywhere but the cells.

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "solver.h"
+#include "solver_messages.h"
 
 SearchProgressDialog::SearchProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SearchProgressDialog"));
-    setWindowTitle(QString::fromUtf8(kSolverCaption));
+    setWindowTitle(QString::fromUtf8(rules::kSolverCaption));
     setModal(true);
     // Only the close box: the dialog is not resized or minimised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
