@@ -31,16 +31,19 @@ std::function<void()> TForm1::WithSeam(std::function<void()> search) const
 // Captures the whole board, entries included, and steps through its solutions.
 void TForm1::ResolvemenuClick()
 {
-    const rules::BoardWindowState shown = CurrentState();
-    // A cancel puts back the arrays, then the cells: the solutions shown on
-    // the way go too.
-    SearchSession session(searchRunner, [this, shown] { Show(shown); });
-    if (session.Refused())
-        return;
-    ReadAllCells();
-    MessageBoxSolverDialogue dialogue(this, [this] { ShowAllCells(); });
-    if (SolveInteractively(session, dialogue, searchSeam) != SearchOutcome::Completed)
-        return;
+    {
+        const rules::BoardWindowState shown = CurrentState();
+        // A cancel puts back the arrays, then the cells: the solutions shown
+        // on the way go too.
+        SearchSession session(searchRunner, [this, shown] { Show(shown); });
+        if (session.Refused())
+            return;
+        ReadAllCells();
+        MessageBoxSolverDialogue dialogue(this, [this] { ShowAllCells(); });
+        if (SolveInteractively(session, dialogue, searchSeam) != SearchOutcome::Completed)
+            return;
+    }
+    // Once the session is over, so that the count takes the board up.
     ShowAllCells();
 }
 
