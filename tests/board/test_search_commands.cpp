@@ -21,11 +21,13 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "search_waits.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
 #include "search_progress_dialog.h"
 #include "search_stop.h"
 #include "solution_count_panel.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -104,15 +106,6 @@ std::array<std::int32_t, 81> Values(const std::int32_t* values)
     std::array<std::int32_t, 81> board;
     std::copy(values, values + 81, board.begin());
     return board;
-}
-
-// Waits for the stop flag as a long search polls it; gives up after ten
-// seconds so that a search never stopped fails instead of hanging.
-void WaitForStop()
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(1ms);
 }
 
 class OnePuzzleLibrary : public PuzzleLibrary {
