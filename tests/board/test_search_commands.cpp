@@ -148,6 +148,8 @@ private slots:
     void cancelLeavesEverythingAsBefore_data();
     void cancelLeavesEverythingAsBefore();
     void closingTheWindowDuringASolveStopsItAndCloses();
+    void aSearchCommandDuringASolveIsRefused_data();
+    void aSearchCommandDuringASolveIsRefused();
 
 private:
     QTemporaryDir dir;
@@ -403,6 +405,39 @@ void TestSearchCommands::closingTheWindowDuringASolveStopsItAndCloses()
     QVERIFY(stopped);
     QTRY_VERIFY_WITH_TIMEOUT(!other.isVisible(), kCountWait);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// While a solve asks about its first solution, another search command does
+// nothing at all: no box, no change of the arrays or the cells.
+void TestSearchCommands::aSearchCommandDuringASolveIsRefused_data()
+{
+    cancelLeavesEverythingAsBefore_data();
+}
+
+void TestSearchCommands::aSearchCommandDuringASolveIsRefused()
+{
+    QFETCH(Step, command);
+    Type(kTwoSolutions);
+    Form1->lockmenuClick();
+    QTest::keyClick(Cell(65), Qt::Key_2);
+
+    bool unchanged = false;
+    ModalAnswerer answerer({[&](QWidget* box) {
+        const auto gridBefore = Values(grid);
+        const auto snapshotBefore = Values(snapshot);
+        const auto problemBefore = Values(problem);
+        const QString cellsBefore = Cells();
+        command();
+        unchanged = Values(grid) == gridBefore && Values(snapshot) == snapshotBefore &&
+                    Values(problem) == problemBefore && Cells() == cellsBefore;
+        PressMessageButton(box, QStringLiteral("キャンセル"));
+    }});
+    Form1->ResolvemenuClick();
+
+    QVERIFY(unchanged);
+    QCOMPARE(answerer.extra, 0);
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].text, QStringLiteral("次の解を探索しますか？"));
 }
 
 QTEST_MAIN(TestSearchCommands)
