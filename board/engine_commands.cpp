@@ -70,13 +70,6 @@ void TForm1::HintAllCells()
         ShowHint(cell);
 }
 
-void TForm1::HintCell(QLineEdit* cell)
-{
-    const int index = TabOrder(cell) - 1;
-    if (rules::HintTarget(CurrentState()) == index)
-        ShowHint(index);
-}
-
 // Shows the digit the first solution of problem has in the cell; the board
 // is left exactly as it was, and so is it after a cancel.
 void TForm1::ShowHint(int cell)

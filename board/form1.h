@@ -72,7 +72,6 @@ public:
     void ReadAllCells();
     void ShowCell(QLineEdit* cell);
     void ShowAllCells();
-    void ClearCell(QLineEdit* cell);
     void ClearAllCells();
 
     // Keyboard entry, the shared routines of the 81 cells. Key-down codes are
@@ -88,17 +87,12 @@ public:
 
     // Pop-up entry
     void ApplyDigitToAllCells();
-    void ApplyDigitToCell(QLineEdit* cell);
 
     // Problem setting
-    void LockAllCells();
     void LockCell(QLineEdit* cell);
-    void UnlockAllCells();
-    void UnlockCell(QLineEdit* cell);
 
     // Hint
     void HintAllCells();
-    void HintCell(QLineEdit* cell);
 
     // The panel at the right of StatusBar1 that counts the board's fillings.
     SolutionCountPanel* CountPanel() const { return countPanel; }
