@@ -76,13 +76,9 @@ SearchOutcome SearchRunner::RunOnWorker(const std::function<void()>& search)
             }
         }
         finished_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, run] {
-                if (run == runNumber_ && loop_)
-                    loop_->quit();
-            },
-            Qt::QueuedConnection);
+        // A member function and a plain number: nothing made on this thread
+        // is read on the window's thread but through Qt's own queue.
+        QMetaObject::invokeMethod(this, "WorkerEnded", Qt::QueuedConnection, Q_ARG(int, run));
     });
     progressTimer_.start(kProgressDelay);
     loop.exec();
@@ -99,6 +95,12 @@ SearchOutcome SearchRunner::RunOnWorker(const std::function<void()>& search)
     // A search asked to stop may still have come to its end, but what it
     // left is not what the user asked for.
     return stop_.Requested() ? SearchOutcome::Cancelled : SearchOutcome::Completed;
+}
+
+void SearchRunner::WorkerEnded(int run)
+{
+    if (run == runNumber_ && loop_)
+        loop_->quit();
 }
 
 void SearchRunner::RequestStop()

@@ -56,6 +56,10 @@ public:
     bool IsRunning() const { return sessionOpen_; }
     SearchProgressDialog* ProgressDialog() const;
 
+private slots:
+    // The worker of run number `run` has ended.
+    void WorkerEnded(int run);
+
 private:
     friend class SearchSession;
 

@@ -323,24 +323,29 @@ void TestSearchRunner::dialogIsGoneAtAQuestionAndComesBackForTheNextStep()
 {
     Load(problem, kTwoSolutions);
     RecordingDialogue dialogue(window.get(), runner.get());
+    // The first step waits until its dialog is seen, then the question is
+    // answered OK; the second step's dialog is cancelled.
+    std::atomic<int> step = 0;
     std::atomic<bool> dialogSeen = false;
     int dialogsSeen = 0;
-    ModalAnswerer answers({
-        [&](QWidget* modal) {
-            // First the dialog: left open, the first step goes on to its solution.
-            dialogsSeen += qobject_cast<SearchProgressDialog*>(modal) != nullptr;
-            dialogSeen = true;
-        },
-        Press(QStringLiteral("OK")),
-        [&](QWidget* modal) {
-            // The next step is slow again: the dialog is back.
-            auto* dialog = qobject_cast<SearchProgressDialog*>(modal);
-            dialogsSeen += dialog != nullptr;
-            if (dialog)
+    int questions = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* open = OpenDialogWindow();
+        if (auto* dialog = qobject_cast<SearchProgressDialog*>(open)) {
+            if (step == 1 && !dialogSeen) {
+                ++dialogsSeen;
+                dialogSeen = true;
+            } else if (step == 2) {
+                ++dialogsSeen;
                 dialog->reject();
-        },
+            }
+        } else if (qobject_cast<QMessageBox*>(open)) {
+            ++questions;
+            PressMessageButton(open, QStringLiteral("OK"));
+        }
     });
-    int step = 0;
+    answer.start(10);
     bool stopped = false;
     SearchOutcome outcome = SearchOutcome::Completed;
     {
@@ -354,10 +359,9 @@ void TestSearchRunner::dialogIsGoneAtAQuestionAndComesBackForTheNextStep()
     }
     QVERIFY(outcome == SearchOutcome::Cancelled);
     QVERIFY(stopped);
-    QCOMPARE(step, 2);
+    QCOMPARE(step.load(), 2);
     QCOMPARE(dialogsSeen, 2);
-    QCOMPARE(answers.messages.size(), 1);
-    QCOMPARE(answers.extra, 0);
+    QCOMPARE(questions, 1);
     QVERIFY(dialogue.dialogHiddenWhenAsked);
 }
 
