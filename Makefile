@@ -46,3 +46,21 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE "e2e|windows|build"
+
+# make test-tsan - a build with ThreadSanitizer in its own folder, then the
+# core and window tests (not the end-to-end, Wine and multi-configuration
+# runs); any report of a data race fails the run. Qt itself is not built
+# with the sanitizer: memory that Qt's own code allocates and frees on its
+# threads is left out (ignore_noninstrumented_modules), and tests/tsan.supp
+# is there for reports that lie wholly inside Qt.
+TSAN_BUILD ?= build-tsan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer -O1 -g
+
+.PHONY: test-tsan
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)"
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp" \
+	  ctest --output-on-failure -j $(JOBS) -LE "e2e|windows|build"

@@ -29,7 +29,7 @@
 namespace {
 
 // Answers OK until `limit` solutions were shown, keeping the first.
-class CountingView : public SolverView {
+class CountingView : public SolverDialogue {
 public:
     explicit CountingView(long long limit) : limit_(limit) {}
 
@@ -39,12 +39,8 @@ public:
             std::copy(grid, grid + 81, first);
     }
 
-    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons buttons) override
-    {
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return ++count < limit_ ? MessageAnswer::Ok : MessageAnswer::Cancel;
-    }
+    bool AskForNextSolution() override { return ++count < limit_; }
+    void TellNoMoreSolutions() override {}
 
     long long count = 0;
     std::int32_t first[81] = {};
@@ -99,15 +95,13 @@ Result SolveBoard(const std::array<std::int32_t, 81>& board, bool naive, long lo
 {
     std::copy(board.begin(), board.end(), problem);
     CountingView view(count);
-    SetSolverView(&view);
     const auto start = std::chrono::steady_clock::now();
     bool finished = true;
     if (naive)
         finished = ReferenceSolve(true, &view, {-1, timeoutMs});
     else
-        Solve(true);
+        Solve(true, &view);
     const auto stop = std::chrono::steady_clock::now();
-    SetSolverView(nullptr);
 
     Result result{finished, "NONE", view.count,
                   std::chrono::duration<double, std::micro>(stop - start).count()};

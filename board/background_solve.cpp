@@ -1,22 +1,53 @@
 #include "background_solve.h"
 
+#include "message_box.h"
 #include "search_runner.h"
-#include "window_thread_solver_view.h"
+#include "solver_messages.h"
 
-bool SolveInBackground(SearchRunner& runner, SolverView& windowView, bool interactive,
-                       const SavedBoards& before)
+SearchOutcome SolveInteractively(SearchSession& session, SolverDialogue& dialogue,
+                                 const std::function<void()>& beforeEachStep)
 {
-    return SolveInBackground(runner, windowView, [interactive] { Solve(interactive); }, before);
+    SolutionSearch search;
+    SearchSolutions(search, true, &dialogue, [&](SolutionSearch& steps) {
+        SolverStep step = SolverStep::Stopped;
+        const SearchOutcome outcome = session.Run([&] {
+            if (beforeEachStep)
+                beforeEachStep();
+            step = steps.Next();
+        });
+        return outcome == SearchOutcome::Completed ? step : SolverStep::Stopped;
+    });
+    return session.Outcome();
 }
 
-bool SolveInBackground(SearchRunner& runner, SolverView& windowView,
-                       const std::function<void()>& solve, const SavedBoards& before)
+namespace {
+
+MessageAnswer Show(QWidget* parent, const rules::Message& message)
 {
-    WindowThreadSolverView view(runner, windowView);
-    SetSolverView(&view);
-    const bool completed = runner.Run(solve);
-    SetSolverView(&windowView);
-    if (!completed)
-        before.Restore();
-    return completed;
+    return AppMessageBox(parent, QString::fromStdString(message.text),
+                         QString::fromStdString(message.caption),
+                         message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok);
+}
+
+}  // namespace
+
+MessageBoxSolverDialogue::MessageBoxSolverDialogue(QWidget* parent,
+                                                   std::function<void()> showAllCells)
+    : parent_(parent), showAllCells_(std::move(showAllCells))
+{
+}
+
+void MessageBoxSolverDialogue::ShowAllCells()
+{
+    showAllCells_();
+}
+
+bool MessageBoxSolverDialogue::AskForNextSolution()
+{
+    return Show(parent_, rules::NextSolutionQuestion()) == MessageAnswer::Ok;
+}
+
+void MessageBoxSolverDialogue::TellNoMoreSolutions()
+{
+    Show(parent_, rules::NoMoreSolutionsNotice());
 }

@@ -1,29 +1,42 @@
 #pragma once
-// The solver run for the board window's solve and hint commands: off the
-// window's thread through the SearchRunner, the interactive prompts shown by
-// the window, and on a cancel the board arrays put back as they were before
-// the command.
+// The interactive solve of the board window: each step of the search (up to
+// the next solution) runs on a worker through the command's SearchSession;
+// between two steps, on the window's thread, the dialogue shows the
+// solution and asks whether to search on. Nothing crosses between the
+// threads while a step runs.
 //
-//     void TForm1::ResolvemenuClick()
-//     {
-//         const SavedBoards before;   // before ReadAllCells changes problem
-//         ReadAllCells();
-//         SolveInBackground(searchRunner, *this, true, before);
-//         ShowAllCells();
-//     }
+//     SearchSession session(runner, [&] { Show(before); });
+//     if (session.Refused())
+//         return;
+//     ReadAllCells();
+//     if (SolveInteractively(session, dialogue) != SearchOutcome::Completed)
+//         return;                       // the session has put the boards back
+//     ShowAllCells();
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
-#include "saved_boards.h"
+#include "search_outcome.h"
 #include "solver.h"
 
-class SearchRunner;
+class SearchSession;
 
-// Runs Solve(interactive). The solver talks to `windowView` on the window's
-// thread, and the window becomes the solver's view again afterwards. True
-// when the solve ran to its end; false when it was cancelled, after putting
-// back the arrays as `before` holds them.
-bool SolveInBackground(SearchRunner& runner, SolverView& windowView, bool interactive,
-                       const SavedBoards& before);
-// The same for any run of the solver (`solve` calls Solve in some form).
-bool SolveInBackground(SearchRunner& runner, SolverView& windowView,
-                       const std::function<void()>& solve, const SavedBoards& before);
+// Solve(true) of problem. `beforeEachStep` runs on the worker before every
+// step (tests make the search slow with it).
+SearchOutcome SolveInteractively(SearchSession& session, SolverDialogue& dialogue,
+                                 const std::function<void()>& beforeEachStep = {});
+
+// The solver's questions as the program's message boxes over `parent`;
+// `showAllCells` makes the cells show grid.
+class MessageBoxSolverDialogue : public SolverDialogue {
+public:
+    MessageBoxSolverDialogue(QWidget* parent, std::function<void()> showAllCells);
+
+    void ShowAllCells() override;
+    bool AskForNextSolution() override;
+    void TellNoMoreSolutions() override;
+
+private:
+    QPointer<QWidget> parent_;
+    std::function<void()> showAllCells_;
+};

@@ -28,13 +28,6 @@ void TForm1::ShowAllCells()
     Show(state);
 }
 
-void TForm1::ClearCell(QLineEdit* cell)
-{
-    rules::BoardWindowState state = CurrentState();
-    rules::ClearCell(state, TabOrder(cell) - 1);
-    Show(state);
-}
-
 void TForm1::ClearAllCells()
 {
     rules::BoardWindowState state = CurrentState();

@@ -8,7 +8,7 @@
 #include "clipboard_puzzle.h"
 #include "form1.h"
 #include "message_box.h"
-#include "solver.h"
+#include "solver_messages.h"
 
 // Opens the first puzzle in the clipboard's text as the set problem.
 void TForm1::PasteMenuClick()
@@ -18,7 +18,7 @@ void TForm1::PasteMenuClick()
     rules::BoardWindowState state = CurrentState();
     if (!rules::PastePuzzle(state, std::string_view(text.constData(), text.size()))) {
         AppMessageBox(this, QStringLiteral("クリップボードに問題が見つかりません"),
-                      QString::fromUtf8(kSolverCaption), MessageButtons::Ok);
+                      QString::fromUtf8(rules::kSolverCaption), MessageButtons::Ok);
         return;
     }
     Show(state);

@@ -1,7 +1,7 @@
 // The board window's engine commands: solve, restore, hint and 誤りを探す.
 // Every search runs off the window's thread through the SearchRunner; a
 // cancelled one leaves the board arrays and the window as they were before
-// the command.
+// the command, and one asked for while another runs does nothing.
 #include <QLineEdit>
 
 #include "background_solve.h"
@@ -11,14 +11,8 @@
 #include "engine_commands.h"
 #include "form1.h"
 #include "message_box.h"
-#include "saved_boards.h"
-
-MessageAnswer TForm1::ShowMessage(const std::string& text, const std::string& caption,
-                                  MessageButtons buttons)
-{
-    return AppMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption),
-                         buttons);
-}
+#include "solver_messages.h"
+#include "wrong_digit_message.h"
 
 void TForm1::SetSearchSeam(std::function<void()> seam)
 {
@@ -39,15 +33,19 @@ std::function<void()> TForm1::WithSeam(std::function<void()> search) const
 void TForm1::ResolvemenuClick()
 {
     const BoardHistory::Step step(*history);  // the whole solve
-    const rules::BoardWindowState shown = CurrentState();
-    const SavedBoards before;  // before ReadAllCells changes problem
-    ReadAllCells();
-    if (!SolveInBackground(searchRunner, *this, WithSeam(rules::SolveProblemInteractively),
-                           before)) {
-        // The solutions shown on the way go too.
-        Show(shown);
-        return;
+    {
+        const rules::BoardWindowState shown = CurrentState();
+        // A cancel puts back the arrays, then the cells: the solutions shown
+        // on the way go too.
+        SearchSession session(searchRunner, [this, shown] { Show(shown); });
+        if (session.Refused())
+            return;
+        ReadAllCells();
+        MessageBoxSolverDialogue dialogue(this, [this] { ShowAllCells(); });
+        if (SolveInteractively(session, dialogue, searchSeam) != SearchOutcome::Completed)
+            return;
     }
+    // Once the session is over, so that the count takes the board up.
     ShowAllCells();
 }
 
@@ -72,25 +70,16 @@ void TForm1::HintAllCells()
         ShowHint(cell);
 }
 
-void TForm1::HintCell(QLineEdit* cell)
-{
-    const int index = TabOrder(cell) - 1;
-    if (rules::HintTarget(CurrentState()) == index)
-        ShowHint(index);
-}
-
 // Shows the digit the first solution of problem has in the cell; the board
 // is left exactly as it was, and so is it after a cancel.
 void TForm1::ShowHint(int cell)
 {
-    const SavedBoards before;
     std::optional<rules::Solution> solution;
-    if (!searchRunner.Run(WithSeam([&solution] { solution = rules::FirstSolutionOfProblem(); }))) {
-        before.Restore();
+    if (searchRunner.Run(WithSeam([&solution] { solution = rules::FirstSolutionOfProblem(); })) !=
+        SearchOutcome::Completed)
         return;
-    }
     AppMessageBox(this, QString::fromStdString(rules::HintText(solution, cell)),
-                  QString::fromUtf8(kResolverCaption), MessageButtons::Ok);
+                  QString::fromUtf8(rules::kResolverCaption), MessageButtons::Ok);
 }
 
 // Names the fewest cells whose emptying makes the board solvable, in red
@@ -118,5 +107,5 @@ void TForm1::FindWrongMenuClick()
     marks.Mark(cells);
     const QString text = WrongDigitText(*result);
     if (!text.isEmpty())  // empty when the board has a filling after all
-        AppMessageBox(this, text, QString::fromUtf8(kWrongDigitsCaption), MessageButtons::Ok);
+        AppMessageBox(this, text, QString::fromUtf8(rules::kWrongDigitsCaption), MessageButtons::Ok);
 }

@@ -15,6 +15,7 @@
 #include "solution_count_panel.h"
 #include "solution_count_setting.h"
 #include "ui_form1.h"
+#include "wrong_digit_message.h"
 
 TForm1* Form1 = nullptr;
 
@@ -126,7 +127,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
     hintmenu->setObjectName(QStringLiteral("hintmenu"));
     Hint1 = addPopupItem("Hint1", QStringLiteral("ヒント"), &TForm1::hintPMenuClick);
     Hint1->setEnabled(false);
-    FindWrongMenu = addPopupItem("FindWrongMenu", QString::fromUtf8(kFindWrongDigitsItem),
+    FindWrongMenu = addPopupItem("FindWrongMenu", QString::fromUtf8(rules::kFindWrongDigitsItem),
                                  &TForm1::FindWrongMenuClick);
     FindWrongMenu->setEnabled(false);
     connect(countPanel, &SolutionCountPanel::StateChanged, this,
@@ -173,15 +174,9 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
     SetUpCellEntry();
     ReadAllCells();
     BoardChanged();
-    // The solver's prompts and notices are shown over this window.
-    SetSolverView(this);
 }
 
-TForm1::~TForm1()
-{
-    // The solver must not talk to a window that is gone.
-    ReleaseSolverView(this);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library)
 {

@@ -19,7 +19,6 @@
 #include "generate_command_line.h"
 #include "print_commands.h"
 #include "search_runner.h"
-#include "solver.h"
 #include "wrong_digit_command.h"
 
 class BoardHistory;
@@ -34,7 +33,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow, public SolverView {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // `settings` keeps the window's switches between runs; none: the
@@ -75,8 +74,7 @@ public:
     int ReadCell(QLineEdit* cell);
     void ReadAllCells();
     void ShowCell(QLineEdit* cell);
-    void ShowAllCells() override;
-    void ClearCell(QLineEdit* cell);
+    void ShowAllCells();
     void ClearAllCells();
 
     // Keyboard entry, the shared routines of the 81 cells. Key-down codes are
@@ -92,17 +90,12 @@ public:
 
     // Pop-up entry
     void ApplyDigitToAllCells();
-    void ApplyDigitToCell(QLineEdit* cell);
 
     // Problem setting
-    void LockAllCells();
     void LockCell(QLineEdit* cell);
-    void UnlockAllCells();
-    void UnlockCell(QLineEdit* cell);
 
     // Hint
     void HintAllCells();
-    void HintCell(QLineEdit* cell);
 
     // The panel at the right of StatusBar1 that counts the board's fillings.
     SolutionCountPanel* CountPanel() const { return countPanel; }
@@ -115,10 +108,6 @@ public:
     void PrintSources(const std::vector<PrintSource>& sources, bool toPdf, QWidget* over);
     // The PDF file's name; a file dialog unless a test puts its own answer here.
     std::function<QString()> AskPdfFile;
-
-    // SolverView: the solver's prompts as modal message boxes.
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override;
 
 protected:
     // Opens PopupMenu2 on a right-click anywhere but the cells.

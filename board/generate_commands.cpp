@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <random>
 
+#include "board_history.h"
 #include "form1.h"
 #include "generate_dialog.h"
 #include "generated_puzzle.h"
@@ -12,7 +13,7 @@
 #include "puzzle_library.h"
 #include "rate.h"
 #include "search_progress_dialog.h"
-#include "solver.h"
+#include "solver_messages.h"
 
 void TForm1::GenerateMenuClick()
 {
@@ -28,12 +29,13 @@ void TForm1::GenerateMenuClick()
 void TForm1::GenerateOntoBoard(const GenerateRequest& request)
 {
     std::optional<logic::RatedPuzzle> puzzle;
-    const bool finished = searchRunner.Run(WithSeam([&puzzle, request] {
+    const bool finished = SearchOutcome::Completed == searchRunner.Run(WithSeam([&puzzle, request] {
         std::mt19937 random(std::random_device{}());
         puzzle = logic::GenerateRated(request.options, request.range, random, logic::Rate);
     }));
     if (!finished || !puzzle)
         return;
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     rules::SetGeneratedPuzzle(state, *puzzle);
     Show(state);
@@ -46,7 +48,7 @@ void TForm1::GenerateIntoLibrary(const GenerateRequest& request)
     SearchProgressDialog* progress = searchRunner.ProgressDialog();
     progress->SetProgress(0, request.count);
     std::vector<logic::RatedPuzzle> puzzles;
-    const bool finished = searchRunner.Run(WithSeam([&puzzles, request, progress] {
+    const bool finished = SearchOutcome::Completed == searchRunner.Run(WithSeam([&puzzles, request, progress] {
         std::mt19937 random(std::random_device{}());
         while (static_cast<int>(puzzles.size()) < request.count) {
             std::optional<logic::RatedPuzzle> puzzle =
@@ -64,7 +66,7 @@ void TForm1::GenerateIntoLibrary(const GenerateRequest& request)
     if (!finished || static_cast<int>(puzzles.size()) < request.count)
         return;
     if (!library->AddPuzzles(rules::GeneratedRecords(puzzles))) {
-        AppMessageBox(this, QStringLiteral("問題を保存できませんでした"), QString::fromUtf8(kSolverCaption),
+        AppMessageBox(this, QStringLiteral("問題を保存できませんでした"), QString::fromUtf8(rules::kSolverCaption),
                       MessageButtons::Ok);
         return;
     }

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "puzzle_library.h"
 #include "puzzle_record.h"
+#include "solver_messages.h"
 
 // Stores the set problem with a comment. The board keeps the user's entries
 // until the library has really been written.
@@ -18,7 +19,7 @@ void TForm1::SaveMenuClick()
     const std::string puzzle = rules::GivenCellsPuzzle(CurrentState());
     if (!library->AddPuzzle(puzzle, CommentForm->CommentBytes())) {
         AppMessageBox(this, QStringLiteral("問題を保存できませんでした"),
-                      QString::fromUtf8(kSolverCaption), MessageButtons::Ok);
+                      QString::fromUtf8(rules::kSolverCaption), MessageButtons::Ok);
         return;
     }
     CommentForm->SetCommentBytes(std::string());

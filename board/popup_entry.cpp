@@ -43,12 +43,6 @@ void TForm1::ApplyDigitToAllCells()
     Play(sound);
 }
 
-void TForm1::ApplyDigitToCell(QLineEdit* cell)
-{
-    if (CellHasFocus(cell))
-        ApplyDigitToAllCells();
-}
-
 void TForm1::n1MenuClick()
 {
     SelectedDigit = 1;

@@ -10,7 +10,7 @@
 #include "form1.h"
 #include "message_box.h"
 #include "puzzle_record.h"
-#include "solver.h"
+#include "solver_messages.h"
 
 QPrinter& TForm1::Printer()
 {
@@ -67,13 +67,15 @@ void TForm1::PrintSources(const std::vector<PrintSource>& sources, bool toPdf, Q
             return;
     }
     std::optional<std::vector<PrintedPuzzle>> printed;
-    if (!searchRunner.Run(WithSeam([&printed, sources] { printed = PreparePrintedPuzzles(sources); })) || !printed)
+    if (searchRunner.Run(WithSeam([&printed, sources] { printed = PreparePrintedPuzzles(sources); })) !=
+            SearchOutcome::Completed ||
+        !printed)
         return;
     if (!toPdf) {
         PrintWithDialog(over, Printer(), *printed, *choice);
         return;
     }
     if (!WritePuzzlePdf(path, Printer(), *printed, *choice))
-        AppMessageBox(over, QStringLiteral("PDFを書き出せませんでした"), QString::fromUtf8(kSolverCaption),
+        AppMessageBox(over, QStringLiteral("PDFを書き出せませんでした"), QString::fromUtf8(rules::kSolverCaption),
                       MessageButtons::Ok);
 }

@@ -29,13 +29,6 @@ void TForm1::Clear1Click()
     ClearAllCells();
 }
 
-void TForm1::LockAllCells()
-{
-    rules::BoardWindowState state = CurrentState();
-    rules::LockAllCells(state);
-    Show(state);
-}
-
 void TForm1::LockCell(QLineEdit* cell)
 {
     rules::BoardWindowState state = CurrentState();
@@ -43,16 +36,3 @@ void TForm1::LockCell(QLineEdit* cell)
     Show(state);
 }
 
-void TForm1::UnlockAllCells()
-{
-    rules::BoardWindowState state = CurrentState();
-    rules::UnlockAllCells(state);
-    Show(state);
-}
-
-void TForm1::UnlockCell(QLineEdit* cell)
-{
-    rules::BoardWindowState state = CurrentState();
-    rules::UnlockCell(state, TabOrder(cell) - 1);
-    Show(state);
-}

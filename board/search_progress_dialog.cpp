@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "solver.h"
+#include "solver_messages.h"
 
 SearchProgressDialog::SearchProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SearchProgressDialog"));
-    setWindowTitle(QString::fromUtf8(kSolverCaption));
+    setWindowTitle(QString::fromUtf8(rules::kSolverCaption));
     // Not modal: the runner keeps the board window from taking input, and a
     // modal dialog would keep the window system's close box of the board
     // window from reaching it.

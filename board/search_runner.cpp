@@ -1,22 +1,10 @@
 #include "search_runner.h"
 
 #include <QEventLoop>
-#include <QThread>
 #include <QWidget>
-#include <algorithm>
-#include <exception>
 
 #include "search_progress_dialog.h"
 #include "window_input_blocker.h"
-
-// One call handed from the search to the window's thread. The flags change
-// under callMutex_ only.
-struct SearchRunner::WindowCall {
-    std::function<void()> call;
-    bool started = false;    // the window's thread has taken it up
-    bool finished = false;   // ... and it has returned
-    bool abandoned = false;  // the search stopped waiting: never run it
-};
 
 SearchRunner::SearchRunner(QWidget* window)
     : window_(window), dialog_(new SearchProgressDialog(window))
@@ -24,11 +12,6 @@ SearchRunner::SearchRunner(QWidget* window)
     progressTimer_.setSingleShot(true);
     connect(&progressTimer_, &QTimer::timeout, this, &SearchRunner::ShowProgress);
     connect(dialog_.data(), &QDialog::rejected, this, &SearchRunner::RequestStop);
-}
-
-SearchProgressDialog* SearchRunner::ProgressDialog() const
-{
-    return dialog_.data();
 }
 
 SearchRunner::~SearchRunner()
@@ -39,135 +22,132 @@ SearchRunner::~SearchRunner()
     }
 }
 
-bool SearchRunner::Run(std::function<void()> search)
+SearchProgressDialog* SearchRunner::ProgressDialog() const
 {
-    if (running_)
+    return dialog_.data();
+}
+
+SearchOutcome SearchRunner::Run(const std::function<void()>& search)
+{
+    SearchSession session(*this);
+    return session.Run(search);
+}
+
+bool SearchRunner::Open()
+{
+    if (sessionOpen_)
         return false;
-    running_ = true;
-    closeAfterRun_ = false;
+    sessionOpen_ = true;
+    closeAfterSession_ = false;
+    stop_.Reset();
+    // Closing the window stops the search; the window closes afterwards.
+    blocker_ = std::make_unique<WindowInputBlocker>(window_, [this] {
+        closeAfterSession_ = true;
+        RequestStop();
+    });
+    return true;
+}
+
+void SearchRunner::Close()
+{
+    blocker_.reset();
+    sessionOpen_ = false;
+    if (closeAfterSession_ && window_)
+        QMetaObject::invokeMethod(window_, [window = window_] { window->close(); },
+                                  Qt::QueuedConnection);
+}
+
+SearchOutcome SearchRunner::RunOnWorker(const std::function<void()>& search)
+{
+    if (stop_.Requested())
+        return SearchOutcome::Cancelled;
     finished_ = false;
-    stop_ = std::make_unique<SearchStop>();
-    searched_ = std::chrono::milliseconds{0};
     const int run = ++runNumber_;
     QEventLoop loop;
     loop_ = &loop;
     std::exception_ptr failure;
-    {
-        // Closing the window stops the search; the window closes afterwards.
-        const WindowInputBlocker blocker(window_, [this] {
-            closeAfterRun_ = true;
-            RequestStop();
-        });
-        worker_ = std::thread([this, run, &search, &failure, stop = stop_.get()] {
-            {
-                const ScopedSearchStop scope(stop);
-                try {
-                    search();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
+    worker_ = std::thread([this, run, &search, &failure] {
+        {
+            const ScopedSearchStop scope(&stop_);
+            try {
+                search();
+            } catch (...) {
+                failure = std::current_exception();
             }
-            finished_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, run] {
-                    if (run == runNumber_ && loop_)
-                        loop_->quit();
-                },
-                Qt::QueuedConnection);
-        });
-        searchClock_.start();
-        progressTimer_.start(kProgressDelay);
-        loop.exec();
-        // Only the application quitting ends the loop before the search does.
-        if (!finished_)
-            RequestStop();
-        worker_.join();
-        progressTimer_.stop();
-        if (dialog_)
-            dialog_->hide();
-    }
+        }
+        finished_ = true;
+        // A member function and a plain number: nothing made on this thread
+        // is read on the window's thread but through Qt's own queue.
+        QMetaObject::invokeMethod(this, "WorkerEnded", Qt::QueuedConnection, Q_ARG(int, run));
+    });
+    progressTimer_.start(kProgressDelay);
+    loop.exec();
+    // Only the application quitting ends the loop before the search does.
+    if (!finished_)
+        RequestStop();
+    worker_.join();
     loop_ = nullptr;
-    running_ = false;
-    if (closeAfterRun_ && window_)
-        QMetaObject::invokeMethod(window_, [window = window_] { window->close(); },
-                                  Qt::QueuedConnection);
+    progressTimer_.stop();
+    if (dialog_)
+        dialog_->hide();
     if (failure)
         std::rethrow_exception(failure);
     // A search asked to stop may still have come to its end, but what it
-    // left is not what the user asked for: the caller restores.
-    return !stop_->Requested();
+    // left is not what the user asked for.
+    return stop_.Requested() ? SearchOutcome::Cancelled : SearchOutcome::Completed;
 }
 
-bool SearchRunner::CallOnWindowThread(const std::function<void()>& call)
+void SearchRunner::WorkerEnded(int run)
 {
-    if (QThread::currentThread() == thread()) {
-        call();
-        return true;
-    }
-    auto pending = std::make_shared<WindowCall>();
-    pending->call = call;
-    QMetaObject::invokeMethod(this, [this, pending] { RunWindowCall(pending); },
-                              Qt::QueuedConnection);
-    std::unique_lock lock(callMutex_);
-    callChanged_.wait(lock, [&] {
-        return pending->finished || (!pending->started && stop_->Requested());
-    });
-    if (pending->finished)
-        return true;
-    pending->abandoned = true;
-    return false;
-}
-
-void SearchRunner::RunWindowCall(const std::shared_ptr<WindowCall>& pending)
-{
-    {
-        // A search asked to stop gets no more calls: it is told so instead.
-        const std::lock_guard lock(callMutex_);
-        if (pending->abandoned || stop_->Requested())
-            return;
-        pending->started = true;
-    }
-    PauseProgressClock();
-    pending->call();
-    ResumeProgressClock();
-    {
-        const std::lock_guard lock(callMutex_);
-        pending->finished = true;
-    }
-    callChanged_.notify_all();
+    if (run == runNumber_ && loop_)
+        loop_->quit();
 }
 
 void SearchRunner::RequestStop()
 {
-    if (!stop_)
-        return;
-    {
-        // Under the lock, so that a search waiting for a window call sees it.
-        const std::lock_guard lock(callMutex_);
-        stop_->Request();
-    }
-    callChanged_.notify_all();
+    if (sessionOpen_)
+        stop_.Request();
 }
 
 void SearchRunner::ShowProgress()
 {
-    if (running_ && dialog_ && !stop_->Requested())
+    if (loop_ && dialog_ && !stop_.Requested())
         dialog_->show();
 }
 
-void SearchRunner::PauseProgressClock()
+SearchSession::SearchSession(SearchRunner& runner, std::function<void()> putBack)
+    : runner_(runner),
+      refused_(!runner.Open()),
+      exceptionsAtStart_(std::uncaught_exceptions()),
+      putBack_(std::move(putBack))
 {
-    searched_ += std::chrono::milliseconds(searchClock_.elapsed());
-    progressTimer_.stop();
-    if (dialog_)
-        dialog_->hide();
+    if (!refused_)
+        before_.emplace();
 }
 
-void SearchRunner::ResumeProgressClock()
+SearchSession::~SearchSession()
 {
-    searchClock_.start();
-    if (!running_ || stop_->Requested())
+    if (refused_)
         return;
-    progressTimer_.start(std::max(kProgressDelay - searched_, std::chrono::milliseconds{0}));
+    const bool failed = std::uncaught_exceptions() > exceptionsAtStart_;
+    const bool restore = failed || Outcome() != SearchOutcome::Completed;
+    if (restore)
+        before_->Restore();
+    runner_.Close();
+    if (restore && putBack_)
+        putBack_();
+}
+
+SearchOutcome SearchSession::Run(const std::function<void()>& search)
+{
+    if (refused_)
+        return SearchOutcome::Refused;
+    return runner_.RunOnWorker(search);
+}
+
+SearchOutcome SearchSession::Outcome() const
+{
+    if (refused_)
+        return SearchOutcome::Refused;
+    return runner_.StopRequested() ? SearchOutcome::Cancelled : SearchOutcome::Completed;
 }

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "latest_board_counter.h"
+#include "solution_count_text.h"
 
 SolutionCountPanel::SolutionCountPanel(QStatusBar* statusBar, CountFunction count)
     : QObject(statusBar), label_(new QLabel(statusBar))
@@ -15,7 +16,7 @@ SolutionCountPanel::SolutionCountPanel(QStatusBar* statusBar, CountFunction coun
 
     busyTimer_.setSingleShot(true);
     connect(&busyTimer_, &QTimer::timeout, this,
-            [this] { ShowText(QString::fromUtf8(kCountingText)); });
+            [this] { ShowText(QString::fromUtf8(rules::kCountingText)); });
 
     // The report comes on the counter's thread; the label is the window's.
     counter_ = std::make_unique<LatestBoardCounter>(
@@ -85,7 +86,7 @@ void SolutionCountPanel::ShowCount(unsigned long long board, SolutionCount count
     counting_ = 0;
     busyTimer_.stop();
     count_ = count;
-    ShowText(QString::fromStdString(SolutionCountText(count)));
+    ShowText(QString::fromStdString(rules::SolutionCountText(count)));
 }
 
 void SolutionCountPanel::ShowText(const QString& text)

@@ -3,12 +3,13 @@
 #include <QLineEdit>
 
 #include "search_runner.h"
+#include "wrong_digit_message.h"
 
 std::optional<WrongDigitResult> FindWrongDigitsInBackground(
     SearchRunner& runner, const std::array<std::int32_t, 81>& cells, const WrongDigitFinder& find)
 {
     WrongDigitResult result;
-    if (!runner.Run([&] { result = find(cells); }))
+    if (runner.Run([&] { result = find(cells); }) != SearchOutcome::Completed)
         return std::nullopt;
     if (result.outcome == WrongDigitOutcome::Stopped)
         return std::nullopt;
@@ -17,7 +18,7 @@ std::optional<WrongDigitResult> FindWrongDigitsInBackground(
 
 QString WrongDigitText(const WrongDigitResult& result)
 {
-    return QString::fromStdString(WrongDigitMessage(result));
+    return QString::fromStdString(rules::WrongDigitMessage(result));
 }
 
 const QColor WrongDigitMarks::kColour(255, 0, 0);

@@ -24,13 +24,14 @@ class SearchRunner;
 
 using WrongDigitFinder = std::function<WrongDigitResult(const std::array<std::int32_t, 81>&)>;
 
-// Runs the finder on `cells`; nothing when the search was cancelled.
+// Runs the finder on `cells`; nothing when the search was cancelled or
+// refused.
 // `find` is the engine's finder; tests put a slow one in its place.
 std::optional<WrongDigitResult> FindWrongDigitsInBackground(
     SearchRunner& runner, const std::array<std::int32_t, 81>& cells,
     const WrongDigitFinder& find = FindWrongDigits);
 
-// The message for the user, as WrongDigitMessage gives it.
+// The message for the user, as rules::WrongDigitMessage gives it.
 QString WrongDigitText(const WrongDigitResult& result);
 
 // Red digits on the cells of a fix until they are cleared; only the text

@@ -29,7 +29,7 @@ TFileForm* FileForm = nullptr;
 
 namespace {
 
-const QString kCaption = QString::fromUtf8(kSolverCaption);
+const QString kCaption = QStringLiteral("Morvasta solver");
 const QString kReadFailed = QStringLiteral("sudoku.db を読み込めませんでした");
 const QString kWriteFailed = QStringLiteral("sudoku.db に書き込めませんでした");
 const QString kChangedElsewhere = QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました");

@@ -3,9 +3,10 @@
 // the first button the default. Esc and the close box answer Cancel.
 #include <QString>
 
-#include "solver.h"
-
 class QWidget;
+
+enum class MessageButtons { Ok = 0, OkCancel = 1 };
+enum class MessageAnswer { Ok = 1, Cancel = 2 };
 
 MessageAnswer AppMessageBox(QWidget* parent, const QString& text, const QString& caption,
                             MessageButtons buttons);

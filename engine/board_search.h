@@ -108,78 +108,109 @@ void WitnessDigits(const Board& solution, std::uint8_t* digits)
 
 enum class WalkEnd { Exhausted, Stopped };
 
-// Hands the solutions under a propagated `root` to `visit` in ascending
-// row-major order: branching on the first open cell with the digits
+// Hands out the solutions under a propagated `root` one at a time in
+// ascending row-major order: branching on the first open cell with the digits
 // ascending keeps that order, and branches without a solution are cut at
 // once. Known solutions (witnesses) save most of the counting: the
 // `witnessCount` solutions under `root` given, and every solution a count
 // finds on the way, up to kWitnessPool of them. Propagation is sound, so a
 // witness that agrees with the digits chosen on the way down is a solution
 // under every level it passed; at a level, a digit that such a witness
-// holds in the level's cell leads to a solution and needs no count. Ends
-// with Stopped when `visit` returns false or a stop was requested.
+// holds in the level's cell leads to a solution and needs no count.
+// The walk keeps its whole position in itself, so the caller may stop
+// between two solutions (to ask the user) and go on later, on any thread.
 inline constexpr int kWitnessPool = 32;
 
-template <class Board, class Visit>
-WalkEnd VisitSolutionsInOrder(const Board& root, const Board* witnesses, int witnessCount, Visit&& visit)
-{
-    if (root.Solved())
-        return visit(root) ? WalkEnd::Exhausted : WalkEnd::Stopped;
-    SearchFrame<Board> stack[82];
-    std::uint8_t pool[kWitnessPool][81];
-    int poolSize = 0;
-    std::uint32_t agreeing[82];  // per level, the witnesses that are solutions under it
-    agreeing[0] = 0;
-    for (int i = 0; i < witnessCount && poolSize < kWitnessPool; ++i) {
-        WitnessDigits(witnesses[i], pool[poolSize]);
-        agreeing[0] |= 1u << poolSize++;
+enum class WalkStep { Found, Exhausted, Stopped };
+
+template <class Board>
+class OrderedSolutionWalk {
+public:
+    OrderedSolutionWalk(const Board& root, const Board* witnesses, int witnessCount)
+    {
+        rootOnly_ = root.Solved();
+        agreeing_[0] = 0;
+        for (int i = 0; i < witnessCount && poolSize_ < kWitnessPool; ++i) {
+            WitnessDigits(witnesses[i], pool_[poolSize_]);
+            agreeing_[0] |= 1u << poolSize_++;
+        }
+        stack_[0].board = root;
+        if (!rootOnly_) {
+            stack_[0].cell = root.FirstOpenCell();
+            stack_[0].digits = root.Candidates(stack_[0].cell);
+        }
     }
-    stack[0].board = root;
-    stack[0].cell = root.FirstOpenCell();
-    stack[0].digits = root.Candidates(stack[0].cell);
-    int depth = 0;
-    Board found;
-    while (depth >= 0) {
-        // Every step: a count below may just have run up to
-        // kStopPollInterval - 1 steps without a poll.
-        if (SearchStopRequested())
-            return WalkEnd::Stopped;
-        SearchFrame<Board>& frame = stack[depth];
-        const int digit = frame.TakeDigit();
-        if (!digit) {
-            --depth;
-            continue;
+
+    // The next solution into *solution (Found), or the end of the walk.
+    // Stopped when a stop was requested; the walk then stays stopped.
+    WalkStep Next(Board* solution)
+    {
+        if (stopped_)
+            return WalkStep::Stopped;
+        if (rootOnly_) {
+            if (depth_ < 0)
+                return WalkStep::Exhausted;
+            depth_ = -1;
+            *solution = stack_[0].board;
+            return WalkStep::Found;
         }
-        Board& child = stack[depth + 1].board;
-        child = frame.board;
-        if (!child.Assign(frame.cell, digit) || !child.Propagate())
-            continue;
-        if (child.Solved()) {
-            if (!visit(child))
-                return WalkEnd::Stopped;
-            continue;
-        }
-        std::uint32_t known = 0;
-        for (std::uint32_t m = agreeing[depth]; m; m &= m - 1) {
-            const int i = std::countr_zero(m);
-            if (pool[i][frame.cell] == digit)
-                known |= 1u << i;
-        }
-        if (!known) {
-            const int count = CountSolutions(child, 1, &found);
-            if (count == kSearchStopped)
-                return WalkEnd::Stopped;
-            if (count == 0)
+        while (depth_ >= 0) {
+            // Every step: a count below may just have run up to
+            // kStopPollInterval - 1 steps without a poll.
+            if (SearchStopRequested())
+                return Stop();
+            SearchFrame<Board>& frame = stack_[depth_];
+            const int digit = frame.TakeDigit();
+            if (!digit) {
+                --depth_;
                 continue;
-            if (poolSize < kWitnessPool) {
-                WitnessDigits(found, pool[poolSize]);
-                known = 1u << poolSize++;
             }
+            Board& child = stack_[depth_ + 1].board;
+            child = frame.board;
+            if (!child.Assign(frame.cell, digit) || !child.Propagate())
+                continue;
+            if (child.Solved()) {
+                *solution = child;
+                return WalkStep::Found;
+            }
+            std::uint32_t known = 0;
+            for (std::uint32_t m = agreeing_[depth_]; m; m &= m - 1) {
+                const int i = std::countr_zero(m);
+                if (pool_[i][frame.cell] == digit)
+                    known |= 1u << i;
+            }
+            if (!known) {
+                const int count = CountSolutions(child, 1, &found_);
+                if (count == kSearchStopped)
+                    return Stop();
+                if (count == 0)
+                    continue;
+                if (poolSize_ < kWitnessPool) {
+                    WitnessDigits(found_, pool_[poolSize_]);
+                    known = 1u << poolSize_++;
+                }
+            }
+            agreeing_[depth_ + 1] = known;
+            ++depth_;
+            stack_[depth_].cell = child.FirstOpenCell();
+            stack_[depth_].digits = child.Candidates(stack_[depth_].cell);
         }
-        agreeing[depth + 1] = known;
-        ++depth;
-        stack[depth].cell = child.FirstOpenCell();
-        stack[depth].digits = child.Candidates(stack[depth].cell);
+        return WalkStep::Exhausted;
     }
-    return WalkEnd::Exhausted;
-}
+
+private:
+    WalkStep Stop()
+    {
+        stopped_ = true;
+        return WalkStep::Stopped;
+    }
+
+    SearchFrame<Board> stack_[82];
+    std::uint8_t pool_[kWitnessPool][81];
+    int poolSize_ = 0;
+    std::uint32_t agreeing_[82];  // per level, the witnesses that are solutions under it
+    int depth_ = 0;
+    bool rootOnly_ = false;  // the root itself is the one solution
+    bool stopped_ = false;
+    Board found_;
+};

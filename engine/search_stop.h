@@ -10,6 +10,8 @@ class SearchStop {
 public:
     void Request() { requested_.store(true, std::memory_order_relaxed); }
     bool Requested() const { return requested_.load(std::memory_order_relaxed); }
+    // For a stop used again: only while no search polls it.
+    void Reset() { requested_.store(false, std::memory_order_relaxed); }
 
 private:
     std::atomic<bool> requested_{false};

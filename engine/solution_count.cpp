@@ -33,18 +33,3 @@ SolutionCount CountFillings(const std::array<std::int32_t, 81>& cells)
         return SolutionCount::None;
     return count == 1 ? SolutionCount::One : SolutionCount::TwoOrMore;
 }
-
-std::string SolutionCountText(SolutionCount count)
-{
-    switch (count) {
-    case SolutionCount::None:
-        return kNoSolutionText;
-    case SolutionCount::One:
-        return kOneSolutionText;
-    case SolutionCount::TwoOrMore:
-        return kSeveralSolutionsText;
-    case SolutionCount::Stopped:
-        break;
-    }
-    return {};
-}

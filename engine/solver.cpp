@@ -1,7 +1,6 @@
 #include "solver.h"
 
 #include <algorithm>
-#include <string>
 
 #include "board_kind.h"
 #include "board_search.h"
@@ -17,125 +16,147 @@
 // only boards with several solutions are walked in order.
 //
 // Stopping (search_stop.h): when the search running on this thread is asked
-// to stop, Solve and SearchSolutions return at the next poll without another
-// word to the SolverView (no prompt, no "no more solutions"), leaving grid
-// and snapshot in no particular state; the caller puts back what it saved.
+// to stop, the step ends with Stopped and the solve returns without another
+// word to the dialogue (no prompt, no "no more solutions"), leaving grid and
+// snapshot in no particular state; the caller puts back what it saved.
 
 namespace {
-
-SolverView* solverView = nullptr;
-
-// Made once, so that asking the user allocates nothing during a search.
-struct SolverTexts {
-    std::string prompt{kNextSolutionPrompt};
-    std::string noMore{kNoMoreSolutions};
-    std::string solverCaption{kSolverCaption};
-    std::string resolverCaption{kResolverCaption};
-};
-
-const SolverTexts& Texts()
-{
-    static const SolverTexts texts;
-    return texts;
-}
 
 void CopyBoard(const std::int32_t* from, std::int32_t* to)
 {
     std::copy(from, from + 81, to);
 }
 
-// Backing over every cell has reset grid to problem; in interactive mode the
-// user is told, and the last solution shown comes back.
-void ReportExhausted(bool interactive)
-{
-    CopyBoard(problem, grid);
-    if (!interactive)
-        return;
-    if (solverView)
-        solverView->ShowMessage(Texts().noMore, Texts().resolverCaption, MessageButtons::Ok);
-    CopyBoard(snapshot, grid);
-}
+}  // namespace
 
-// Puts a solution into grid and asks EndTest; true to search on. A search
-// asked to stop says nothing more.
-template <class Board>
-bool Offer(const Board& solution, bool interactive)
-{
-    if (SearchStopRequested())
-        return false;
-    CopyBoard(problem, grid);
-    solution.Write(grid);
-    return EndTest(8, 9, interactive) == 1;
-}
+class SolutionSearch::Walk {
+public:
+    virtual ~Walk() = default;
+    // The next solution written into grid, or the end.
+    virtual SolverStep Next() = 0;
+};
+
+namespace {
 
 template <class Board>
-void Search(bool interactive)
-{
-    Board root;
-    if (!root.Init(problem)) {
-        if (!SearchStopRequested())
-            ReportExhausted(interactive);
-        return;
+class BoardWalk : public SolutionSearch::Walk {
+public:
+    SolverStep Next() override
+    {
+        const WalkStep step = Advance();
+        if (SearchStopRequested() || step == WalkStep::Stopped)
+            return SolverStep::Stopped;
+        // The search has backed over every cell (or filled every one).
+        CopyBoard(problem, grid);
+        if (step == WalkStep::Exhausted)
+            return SolverStep::Exhausted;
+        solution_.Write(grid);
+        return SolverStep::Solution;
     }
-    Board found[2];
-    const int count = CountSolutions(root, 2, &found[0], &found[1]);
-    bool exhausted = true;
-    if (count == kSearchStopped)
-        exhausted = false;
-    else if (count == 1)
-        exhausted = Offer(found[0], interactive);
-    else if (count > 1)
-        exhausted = VisitSolutionsInOrder(root, found, 2, [interactive](const Board& solution) {
-                        return Offer(solution, interactive);
-                    }) == WalkEnd::Exhausted;
-    if (exhausted && !SearchStopRequested())
-        ReportExhausted(interactive);
-}
+
+private:
+    WalkStep Advance()
+    {
+        if (!started_) {
+            started_ = true;
+            if (!root_.Init(problem))
+                return WalkStep::Exhausted;
+            count_ = CountSolutions(root_, 2, &found_[0], &found_[1]);
+            if (count_ == kSearchStopped)
+                return WalkStep::Stopped;
+            if (count_ > 1)
+                walk_ = std::make_unique<OrderedSolutionWalk<Board>>(root_, found_, 2);
+        }
+        if (walk_)
+            return walk_->Next(&solution_);
+        // No solution, or one: the count has settled it.
+        if (count_ == 1) {
+            count_ = 0;
+            solution_ = found_[0];
+            return WalkStep::Found;
+        }
+        return WalkStep::Exhausted;
+    }
+
+    bool started_ = false;
+    Board root_;
+    Board found_[2];
+    int count_ = 0;
+    Board solution_;
+    std::unique_ptr<OrderedSolutionWalk<Board>> walk_;
+};
 
 }  // namespace
 
-void SetSolverView(SolverView* view)
-{
-    solverView = view;
-}
-
-void ReleaseSolverView(SolverView* view)
-{
-    if (solverView == view)
-        solverView = nullptr;
-}
-
-bool Solve(bool interactive)
+SolutionSearch::SolutionSearch()
 {
     CopyBoard(problem, snapshot);
     CopyBoard(problem, grid);
-    SearchSolutions(interactive);
+}
+
+SolutionSearch::~SolutionSearch() = default;
+
+SolverStep SolutionSearch::Next()
+{
+    if (end_ != SolverStep::Solution)
+        return end_;
+    if (!walk_) {
+        if (IsStandardBoard(problem))
+            walk_ = std::make_unique<BoardWalk<StandardBoard>>();
+        else
+            walk_ = std::make_unique<BoardWalk<GeneralBoard>>();
+    }
+    const SolverStep step = walk_->Next();
+    if (step != SolverStep::Solution)
+        end_ = step;
+    return step;
+}
+
+bool Solve(bool interactive, SolverDialogue* dialogue)
+{
+    SolutionSearch search;
+    SearchSolutions(search, interactive, dialogue);
     return true;
 }
 
-void SearchSolutions(bool interactive)
+void SearchSolutions(SolutionSearch& search, bool interactive, SolverDialogue* dialogue,
+                     const SolverStepRunner& runStep)
 {
-    if (IsStandardBoard(problem))
-        Search<StandardBoard>(interactive);
-    else
-        Search<GeneralBoard>(interactive);
+    for (;;) {
+        const SolverStep step = runStep ? runStep(search) : search.Next();
+        switch (step) {
+        case SolverStep::Stopped:
+            return;
+        case SolverStep::Exhausted:
+            // Backing over every cell has reset grid to problem; in
+            // interactive mode the user is told, and the last solution shown
+            // comes back.
+            if (!interactive)
+                return;
+            if (dialogue)
+                dialogue->TellNoMoreSolutions();
+            CopyBoard(snapshot, grid);
+            return;
+        case SolverStep::Solution:
+            if (EndTest(8, 9, interactive, dialogue) != 1)
+                return;
+            break;
+        }
+    }
 }
 
-int EndTest(int row, int column, bool interactive)
+int EndTest(int row, int column, bool interactive, SolverDialogue* dialogue)
 {
     if (row < 8 || column < 9)
         return 0;
     CopyBoard(grid, snapshot);
     if (!interactive)
         return 0;
-    // Without a window there is nobody to ask: stop at the first solution.
-    if (!solverView)
+    if (!dialogue)
         return -1;
-    solverView->ShowAllCells();
-    // The window may have asked the search to stop while it drew the board.
+    dialogue->ShowAllCells();
+    // The dialogue may have asked the search to stop while it drew the board.
     if (SearchStopRequested())
         return -1;
-    const MessageAnswer answer =
-        solverView->ShowMessage(Texts().prompt, Texts().solverCaption, MessageButtons::OkCancel);
-    return answer == MessageAnswer::Ok ? 1 : -1;
+    return dialogue->AskForNextSolution() ? 1 : -1;
 }

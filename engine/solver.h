@@ -1,34 +1,61 @@
 #pragma once
 // The solver: fills grid with the solutions of problem in ascending
-// row-major order. Interactive mode talks to the user only through
-// SolverView, which the board window implements.
-#include <string>
+// row-major order. Interactive mode asks its caller, through a
+// SolverDialogue, to show each solution and whether to search on; the
+// engine names these moments only, the board window words and shows them.
+#include <functional>
+#include <memory>
 
-enum class MessageButtons { Ok = 0, OkCancel = 1 };
-enum class MessageAnswer { Ok = 1, Cancel = 2 };
-
-class SolverView {
+// What interactive mode needs of the user. Called on the thread that runs
+// SearchSolutions, between two steps of the search.
+class SolverDialogue {
 public:
-    virtual ~SolverView() = default;
+    virtual ~SolverDialogue() = default;
     virtual void ShowAllCells() = 0;  // the cells show grid
-    // A modal message box; texts are UTF-8.
-    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                                      MessageButtons buttons) = 0;
+    // Asked with grid holding a solution: true to search for the next one.
+    virtual bool AskForNextSolution() = 0;
+    // The search found no further solution.
+    virtual void TellNoMoreSolutions() = 0;
 };
 
-// The view that interactive solves talk to (the board window sets itself).
-void SetSolverView(SolverView* view);
-// Forgets the view if it is this one: a window going away leaves the view
-// that a newer window set.
-void ReleaseSolverView(SolverView* view);
+// Where one step of a search ended.
+enum class SolverStep {
+    Solution,   // grid holds the next solution
+    Exhausted,  // no further solution: every cell was backed over, grid equals problem
+    Stopped,    // the search running on this thread was asked to stop (search_stop.h);
+                // grid and snapshot are in no particular state
+};
 
-inline constexpr const char* kNextSolutionPrompt = "次の解を探索しますか？";
-inline constexpr const char* kNoMoreSolutions = "他に解はありませんでした";
-inline constexpr const char* kSolverCaption = "Morvasta solver";
-inline constexpr const char* kResolverCaption = "Morvasta resolver";
+// One solve of problem, taken a solution at a time. The position between
+// two solutions lives in the object, so each step may run on another thread
+// (the board window runs them on a worker and asks the user in between).
+class SolutionSearch {
+public:
+    // Solve's first step: snapshot and grid become problem.
+    SolutionSearch();
+    ~SolutionSearch();
+    SolutionSearch(const SolutionSearch&) = delete;
+    SolutionSearch& operator=(const SolutionSearch&) = delete;
 
-bool Solve(bool interactive);
-void SearchSolutions(bool interactive);
+    // Searches on to the next solution. After Exhausted or Stopped every
+    // further call gives the same.
+    SolverStep Next();
+
+    class Walk;
+
+private:
+    std::unique_ptr<Walk> walk_;  // made by the first step, which does the costly count
+    SolverStep end_ = SolverStep::Solution;  // Exhausted or Stopped once the search ended
+};
+
+// Runs one step of `search`; by default search.Next() on this thread.
+using SolverStepRunner = std::function<SolverStep(SolutionSearch&)>;
+
+bool Solve(bool interactive, SolverDialogue* dialogue = nullptr);
+// The search proper, step by step through `runStep`. Interactive mode
+// without a dialogue stops at the first solution: there is nobody to ask.
+void SearchSolutions(SolutionSearch& search, bool interactive, SolverDialogue* dialogue,
+                     const SolverStepRunner& runStep = {});
 // Called with grid holding a solution (row 8, column 9): 0 go on, 1 search for
 // the next solution, -1 stop.
-int EndTest(int row, int column, bool interactive);
+int EndTest(int row, int column, bool interactive, SolverDialogue* dialogue);

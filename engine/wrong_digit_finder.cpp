@@ -85,29 +85,3 @@ WrongDigitResult FindWrongDigitsEntriesFirst(const std::array<std::int32_t, 81>&
     }
     return {WrongDigitOutcome::NotFound, {}};
 }
-
-std::string CellName(int index)
-{
-    return std::to_string(index / 9 + 1) + "行" + std::to_string(index % 9 + 1) + "列";
-}
-
-std::string WrongDigitMessage(const WrongDigitResult& result)
-{
-    switch (result.outcome) {
-    case WrongDigitOutcome::Found: {
-        std::string text = "次のマスを見直してください: ";
-        for (std::size_t i = 0; i < result.cells.size(); ++i) {
-            if (i > 0)
-                text += "、";
-            text += CellName(result.cells[i]);
-        }
-        return text;
-    }
-    case WrongDigitOutcome::NotFound:
-        return kNoFixWithinTwoCells;
-    case WrongDigitOutcome::AlreadySolvable:
-    case WrongDigitOutcome::Stopped:
-        break;
-    }
-    return {};
-}

@@ -3,7 +3,6 @@
 // (givens and entries alike) whose emptying leaves a board with a filling.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 enum class WrongDigitOutcome {
@@ -30,14 +29,3 @@ WrongDigitResult FindWrongDigits(const std::array<std::int32_t, 81>& cells);
 // order above. A typed digit is far more often the wrong one than a given.
 WrongDigitResult FindWrongDigitsEntriesFirst(const std::array<std::int32_t, 81>& cells,
                                              const std::array<bool, 81>& givens);
-
-inline constexpr const char* kFindWrongDigitsItem = "誤りを探す";
-inline constexpr const char* kNoFixWithinTwoCells = "2マスまでの見直しでは解けるようになりません";
-inline constexpr const char* kWrongDigitsCaption = "Morvasta solver";
-
-// "3行5列": row and column counted from 1.
-std::string CellName(int index);
-// What the user is told: "次のマスを見直してください: 3行5列、7行2列" for a
-// fix, kNoFixWithinTwoCells when there is none; "" when there is nothing to
-// tell (the board is solvable, or the search was stopped).
-std::string WrongDigitMessage(const WrongDigitResult& result);

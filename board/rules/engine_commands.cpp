@@ -8,11 +8,6 @@
 
 namespace rules {
 
-void SolveProblemInteractively()
-{
-    Solve(true);
-}
-
 void RestoreProblem(BoardWindowState& state)
 {
     std::copy(std::begin(problem), std::end(problem), std::begin(grid));

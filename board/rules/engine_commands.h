@@ -1,6 +1,7 @@
 #pragma once
-// Solve, restore and hint, as far as they are the board's: each search goes
-// through one function here, which the window runs on a worker thread.
+// Restore and hint, as far as they are the board's: the hint's search goes
+// through one function here, which the window runs on a worker thread. (The
+// solve's steps and its words: solver.h, solver_messages.h.)
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,10 +12,6 @@
 namespace rules {
 
 using Solution = std::array<std::int32_t, kCells>;
-
-// The interactive solve of problem: grid ends on the solution the user
-// stopped at, or equal to problem when there is none.
-void SolveProblemInteractively();
 
 // Puts problem back into grid and the cells.
 void RestoreProblem(BoardWindowState& state);

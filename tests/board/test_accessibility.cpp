@@ -9,6 +9,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "temporary_settings.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The board window's layout, cell map, menus and cell binding; the About
 // box; the application object's error box for a failing handler.
 #include <QAction>
+#include <QDir>
+#include <QSettings>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "form1.h"
 #include "modal_answer.h"
 #include "sudoku_application.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -76,6 +79,7 @@ private slots:
     void aboutNoticeKeepsItsDesignedWidth();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn_data();
     void handlerExceptionShowsErrorBoxAndProgramGoesOn();
+    void settingsLiveInATemporaryFolder();
 };
 
 void TestBoardWindow::initTestCase()
@@ -467,6 +471,16 @@ void TestBoardWindow::handlerExceptionShowsErrorBoxAndProgramGoesOn()
     QTimer::singleShot(0, Form1, [&later] { later = true; });
     QTRY_VERIFY(later);
     QVERIFY(Form1->isVisible());
+}
+
+// The window's switches are read from a folder of the test's own: the user's
+// settings (a count switched off, say) play no part.
+void TestBoardWindow::settingsLiveInATemporaryFolder()
+{
+    const QString folder = TemporarySettingsFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QSettings().fileName().startsWith(folder));
+    QVERIFY(!QSettings().fileName().startsWith(QDir::homePath() + QStringLiteral("/.config")));
 }
 
 int main(int argc, char* argv[])

@@ -15,6 +15,7 @@
 #include "form1.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
+#include "temporary_settings.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "form1.h"
 #include "modal_answer.h"
 #include "startup.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -272,12 +273,10 @@ void TestCommands::solveStepsThroughSolutionsAndRestores()
     QCOMPARE(LockedCells(), GivenMask(givens));
 }
 
-// The solver talks to the window created last; an older one going away must
-// not take the prompts from it.
+// Each window asks its own solve's questions; an older window going away
+// takes nothing from a newer one.
 void TestCommands::solveStillAsksAfterAnOlderWindowWent()
 {
-    // Afterwards the other tests' window takes the solver back.
-    const auto giveBack = qScopeGuard([] { SetSolverView(Form1); });
     auto older = std::make_unique<TForm1>();
     auto newer = std::make_unique<TForm1>();
     older.reset();

@@ -18,6 +18,7 @@
 #include "board_state.h"
 #include "form1.h"
 #include "sound.h"
+#include "temporary_settings.h"
 
 namespace {
 

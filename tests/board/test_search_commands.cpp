@@ -22,11 +22,13 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "search_waits.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
 #include "search_progress_dialog.h"
 #include "search_stop.h"
 #include "solution_count_panel.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -107,15 +109,6 @@ std::array<std::int32_t, 81> Values(const std::int32_t* values)
     return board;
 }
 
-// Waits for the stop flag as a long search polls it; gives up after ten
-// seconds so that a search never stopped fails instead of hanging.
-void WaitForStop()
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(1ms);
-}
-
 class OnePuzzleLibrary : public PuzzleLibrary {
 public:
     explicit OnePuzzleLibrary(std::string puzzle) : puzzle_(std::move(puzzle)) {}
@@ -157,6 +150,8 @@ private slots:
     void cancelLeavesEverythingAsBefore_data();
     void cancelLeavesEverythingAsBefore();
     void closingTheWindowDuringASolveStopsItAndCloses();
+    void aSearchCommandDuringASolveIsRefused_data();
+    void aSearchCommandDuringASolveIsRefused();
     void progressDialogLeavesTheCloseBoxToTheWindow();
     void countFollowsTheSolutionAtEachPrompt();
 
@@ -436,6 +431,39 @@ void TestSearchCommands::closingTheWindowDuringASolveStopsItAndCloses()
     QVERIFY(stopped);
     QTRY_VERIFY_WITH_TIMEOUT(!other.isVisible(), kCountWait);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// While a solve asks about its first solution, another search command does
+// nothing at all: no box, no change of the arrays or the cells.
+void TestSearchCommands::aSearchCommandDuringASolveIsRefused_data()
+{
+    cancelLeavesEverythingAsBefore_data();
+}
+
+void TestSearchCommands::aSearchCommandDuringASolveIsRefused()
+{
+    QFETCH(Step, command);
+    Type(kTwoSolutions);
+    Form1->lockmenuClick();
+    QTest::keyClick(Cell(65), Qt::Key_2);
+
+    bool unchanged = false;
+    ModalAnswerer answerer({[&](QWidget* box) {
+        const auto gridBefore = Values(grid);
+        const auto snapshotBefore = Values(snapshot);
+        const auto problemBefore = Values(problem);
+        const QString cellsBefore = Cells();
+        command();
+        unchanged = Values(grid) == gridBefore && Values(snapshot) == snapshotBefore &&
+                    Values(problem) == problemBefore && Cells() == cellsBefore;
+        PressMessageButton(box, QStringLiteral("キャンセル"));
+    }});
+    Form1->ResolvemenuClick();
+
+    QVERIFY(unchanged);
+    QCOMPARE(answerer.extra, 0);
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].text, QStringLiteral("次の解を探索しますか？"));
 }
 
 // The window system drops a close request for a window that a modal window

@@ -1,7 +1,8 @@
 // Searches run off the window's thread: completion, the "探索中…" dialog and
-// its three ways to cancel, the blocked input, the solver's prompts carried to
-// the window's thread, closing the window and quitting during a search. The
-// searches are fakes that wait for their stop flag; nothing here is timed.
+// its three ways to cancel, the blocked input, the solver's questions asked
+// on the window's thread between two steps of the search, refused searches,
+// a search that throws, closing the window and quitting during a search.
+// The searches are fakes that wait for their stop flag; nothing here is timed.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,49 +13,22 @@
 #include <QPushButton>
 #include <QtTest>
 #include <atomic>
-#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "background_solve.h"
 #include "board_state.h"
+#include "board_text.h"
 #include "modal_answer.h"
-#include "saved_boards.h"
 #include "search_progress_dialog.h"
 #include "search_runner.h"
-#include "board_text.h"
 #include "search_stop.h"
+#include "search_waits.h"
 #include "solver.h"
-#include "window_thread_solver_view.h"
+#include "temporary_settings.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Waits for the search's stop flag, as an endless search polls it. Gives up
-// after ten seconds so that a runner that never stops fails instead of hanging.
-bool WaitForStop()
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!SearchStopRequested()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// Waits for `flag`, giving up like WaitForStop.
-bool WaitFor(const std::atomic<bool>& flag)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!flag) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 const Board kFirst = BoardFromText(
     "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
@@ -64,43 +38,67 @@ const Board kSecond = BoardFromText(
 const Board kTwoSolutions = BoardFromText(
     "12345678945678912378912345621436589736589721489721436553164297864 97 53 97 53 64 ");
 
-// The window's side of the solver's view: message boxes like the program's,
-// and a record of what happened on which thread.
-class WindowView : public SolverView {
+// The program's message boxes, with a record of what was shown on which
+// thread and whether the "探索中…" dialog was out of the way at each question.
+class RecordingDialogue : public MessageBoxSolverDialogue {
 public:
-    explicit WindowView(SearchRunner* runner) : runner_(runner) {}
+    RecordingDialogue(QWidget* window, SearchRunner* runner)
+        : MessageBoxSolverDialogue(window, [this] { shownBoards.append(CopyOf(grid)); }),
+          runner_(runner)
+    {
+    }
 
     void ShowAllCells() override
     {
-        onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
-        shownBoards.append(CopyOf(grid));
+        Note();
+        MessageBoxSolverDialogue::ShowAllCells();
     }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override
+    bool AskForNextSolution() override
     {
-        onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
-        dialogHiddenAtPrompt = dialogHiddenAtPrompt && !runner_->ProgressDialog()->isVisible();
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                        QString::fromStdString(text));
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        if (buttons == MessageButtons::OkCancel)
-            box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        Note();
+        return MessageBoxSolverDialogue::AskForNextSolution();
+    }
+
+    void TellNoMoreSolutions() override
+    {
+        Note();
+        MessageBoxSolverDialogue::TellNoMoreSolutions();
     }
 
     QList<Board> shownBoards;
     bool onWindowThread = true;
-    bool dialogHiddenAtPrompt = true;
+    bool dialogHiddenWhenAsked = true;
 
 private:
+    void Note()
+    {
+        onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
+        dialogHiddenWhenAsked = dialogHiddenWhenAsked && !runner_->ProgressDialog()->isVisible();
+    }
+
     SearchRunner* runner_;
 };
 
 ModalAnswerer::Action Press(const QString& button)
 {
     return [button](QWidget* w) { PressMessageButton(w, button); };
+}
+
+// Three boards all different, and the arrays set to them.
+void SetBoards(const Board& gridBoard, const Board& snapshotBoard, const Board& problemBoard)
+{
+    Load(grid, gridBoard);
+    Load(snapshot, snapshotBoard);
+    Load(problem, problemBoard);
+}
+
+// What a search stopped part way may leave in the arrays.
+void SpoilBoards()
+{
+    std::fill(std::begin(grid), std::end(grid), 7);
+    std::fill(std::begin(snapshot), std::end(snapshot), 8);
+    std::fill(std::begin(problem), std::end(problem), 0);
 }
 
 // Ways to cancel at the "探索中…" dialog.
@@ -119,14 +117,15 @@ private slots:
     void cleanup();
 
     void runsTheSearchOnAnotherThreadToItsEnd();
-    void cancelStopsTheSearchAndTheCallerRestores_data();
-    void cancelStopsTheSearchAndTheCallerRestores();
+    void cancelStopsTheSearchAndPutsTheBoardsBack_data();
+    void cancelStopsTheSearchAndPutsTheBoardsBack();
     void windowTakesNoInputDuringTheSearch();
-    void solverPromptsAreAnsweredOnTheWindowThread();
+    void solverQuestionsAreAskedOnTheWindowThread();
     void aSolveStoppedAtAPromptPutsTheBoardsBack();
-    void dialogStepsAsideForAPromptAndComesBack();
-    void aCallAfterTheStopIsNeverRun();
+    void dialogIsGoneAtAQuestionAndComesBackForTheNextStep();
     void aSecondSearchDuringASearchIsRefused();
+    void aSearchWhileTheUserIsAskedIsRefused();
+    void aSearchThatThrowsPutsEverythingBack();
     void closingTheWindowStopsTheSearchThenCloses();
     void quittingDuringASearchStopsItAndExitsWithZero();
 
@@ -166,21 +165,24 @@ void TestSearchRunner::cleanup()
 
 void TestSearchRunner::runsTheSearchOnAnotherThreadToItsEnd()
 {
+    SetBoards(kTwoSolutions, kFirst, kSecond);
     std::thread::id searchThread;
     bool stopAsked = true;
-    const bool completed = runner->Run([&] {
+    const SearchOutcome outcome = runner->Run([&] {
         searchThread = std::this_thread::get_id();
         stopAsked = SearchStopRequested();
+        Load(grid, kFirst);
     });
-    QVERIFY(completed);
+    QVERIFY(outcome == SearchOutcome::Completed);
     QVERIFY(searchThread != std::thread::id());
     QVERIFY(searchThread != std::this_thread::get_id());
     QVERIFY(!stopAsked);
     QVERIFY(!runner->IsRunning());
     QVERIFY(!runner->ProgressDialog()->isVisible());
+    QCOMPARE(CopyOf(grid), kFirst);  // a completed search's work stands
 }
 
-void TestSearchRunner::cancelStopsTheSearchAndTheCallerRestores_data()
+void TestSearchRunner::cancelStopsTheSearchAndPutsTheBoardsBack_data()
 {
     QTest::addColumn<CancelAction>("cancel");
     QTest::newRow("キャンセル") << CancelAction(
@@ -190,12 +192,10 @@ void TestSearchRunner::cancelStopsTheSearchAndTheCallerRestores_data()
     QTest::newRow("close box") << CancelAction([](SearchProgressDialog* dialog) { dialog->close(); });
 }
 
-void TestSearchRunner::cancelStopsTheSearchAndTheCallerRestores()
+void TestSearchRunner::cancelStopsTheSearchAndPutsTheBoardsBack()
 {
     QFETCH(CancelAction, cancel);
-    std::copy(kTwoSolutions.begin(), kTwoSolutions.end(), grid);
-    std::copy(kFirst.begin(), kFirst.end(), snapshot);
-    std::copy(kSecond.begin(), kSecond.end(), problem);
+    SetBoards(kTwoSolutions, kFirst, kSecond);
 
     QString dialogText;
     WhenModalOpens([&](QWidget* modal) {
@@ -206,21 +206,28 @@ void TestSearchRunner::cancelStopsTheSearchAndTheCallerRestores()
             dialogText += label->text();
         cancel(dialog);
     });
-    const SavedBoards saved;
     bool stopped = false;
-    const bool completed = runner->Run([&] {
-        // Part way through, the arrays hold whatever the search left.
-        std::fill(std::begin(grid), std::end(grid), 7);
-        std::fill(std::begin(problem), std::end(problem), 0);
-        stopped = WaitForStop();
-    });
+    bool ranAfterCancel = false;
+    int putBacks = 0;
+    SearchOutcome outcome = SearchOutcome::Completed;
+    {
+        SearchSession session(*runner, [&] { ++putBacks; });
+        QVERIFY(!session.Refused());
+        outcome = session.Run([&] {
+            SpoilBoards();
+            stopped = WaitForStop();
+        });
+        // A cancelled session runs nothing more.
+        QVERIFY(session.Run([&] { ranAfterCancel = true; }) == SearchOutcome::Cancelled);
+        QCOMPARE(putBacks, 0);  // only as the session ends
+    }
     QVERIFY(stopped);
-    QVERIFY(!completed);
+    QVERIFY(!ranAfterCancel);
+    QVERIFY(outcome == SearchOutcome::Cancelled);
+    QCOMPARE(putBacks, 1);
     QCOMPARE(dialogText, QStringLiteral("探索中…"));
     QCOMPARE(runner->ProgressDialog()->CancelButton()->text(), QStringLiteral("キャンセル"));
     QVERIFY(!runner->ProgressDialog()->isVisible());
-
-    saved.Restore();
     QCOMPARE(CopyOf(grid), kTwoSolutions);
     QCOMPARE(CopyOf(snapshot), kFirst);
     QCOMPARE(CopyOf(problem), kSecond);
@@ -236,7 +243,7 @@ void TestSearchRunner::windowTakesNoInputDuringTheSearch()
         typed = true;
     });
     bool waited = false;
-    QVERIFY(runner->Run([&] { waited = WaitFor(typed); }));
+    QVERIFY(runner->Run([&] { waited = WaitFor(typed); }) == SearchOutcome::Completed);
     QVERIFY(waited);
     QCOMPARE(cell->text(), QString());
     QCOMPARE(commandRuns, 0);
@@ -248,17 +255,26 @@ void TestSearchRunner::windowTakesNoInputDuringTheSearch()
     QCOMPARE(commandRuns, 1);
 }
 
-void TestSearchRunner::solverPromptsAreAnsweredOnTheWindowThread()
+void TestSearchRunner::solverQuestionsAreAskedOnTheWindowThread()
 {
     std::copy(kTwoSolutions.begin(), kTwoSolutions.end(), problem);
-    WindowView windowView(runner.get());
+    RecordingDialogue dialogue(window.get(), runner.get());
     ModalAnswerer answers({Press(QStringLiteral("OK")), Press(QStringLiteral("OK")),
                            Press(QStringLiteral("OK"))});
-    const bool completed = SolveInBackground(*runner, windowView, true, SavedBoards());
-    SetSolverView(nullptr);
+    std::atomic<int> stepsOffTheWindowThread = 0;
+    const std::thread::id windowThread = std::this_thread::get_id();
+    SearchOutcome outcome = SearchOutcome::Cancelled;
+    {
+        SearchSession session(*runner);
+        outcome = SolveInteractively(session, dialogue, [&] {
+            stepsOffTheWindowThread += std::this_thread::get_id() != windowThread;
+        });
+    }
 
-    QVERIFY(completed);
-    QVERIFY(windowView.onWindowThread);
+    QVERIFY(outcome == SearchOutcome::Completed);
+    QCOMPARE(stepsOffTheWindowThread.load(), 3);  // two solutions, then the end
+    QVERIFY(dialogue.onWindowThread);
+    QVERIFY(dialogue.dialogHiddenWhenAsked);
     QCOMPARE(answers.extra, 0);
     QCOMPARE(answers.messages.size(), 3);
     QCOMPARE(answers.messages[0].text, QStringLiteral("次の解を探索しますか？"));
@@ -266,119 +282,183 @@ void TestSearchRunner::solverPromptsAreAnsweredOnTheWindowThread()
     QCOMPARE(answers.messages[1].text, QStringLiteral("次の解を探索しますか？"));
     QCOMPARE(answers.messages[2].text, QStringLiteral("他に解はありませんでした"));
     QCOMPARE(answers.messages[2].caption, QStringLiteral("Morvasta resolver"));
-    QCOMPARE(windowView.shownBoards, (QList<Board>{kFirst, kSecond}));
+    QCOMPARE(dialogue.shownBoards, (QList<Board>{kFirst, kSecond}));
     QCOMPARE(CopyOf(grid), kSecond);
     QCOMPARE(CopyOf(problem), kTwoSolutions);
 }
 
 void TestSearchRunner::aSolveStoppedAtAPromptPutsTheBoardsBack()
 {
-    std::copy(kFirst.begin(), kFirst.end(), grid);
-    std::fill(std::begin(snapshot), std::end(snapshot), 0);
-    std::copy(kSecond.begin(), kSecond.end(), problem);
-    const SavedBoards before;
-    std::copy(kTwoSolutions.begin(), kTwoSolutions.end(), problem);  // the command's capture
+    SetBoards(kFirst, Board{}, kSecond);
 
     // The window is asked to close while the first prompt is up; the user
     // still answers OK, but the search goes no further.
-    WindowView windowView(runner.get());
+    RecordingDialogue dialogue(window.get(), runner.get());
     ModalAnswerer answers({[this](QWidget* modal) {
         window->close();
         PressMessageButton(modal, QStringLiteral("OK"));
     }});
-    const bool completed = SolveInBackground(*runner, windowView, true, before);
-    SetSolverView(nullptr);
+    int steps = 0;
+    SearchOutcome outcome = SearchOutcome::Completed;
+    {
+        SearchSession session(*runner);
+        Load(problem, kTwoSolutions);  // the command's capture
+        outcome = SolveInteractively(session, dialogue, [&] { ++steps; });
+        // Still open while the session puts the boards back; closed after.
+        QVERIFY(window->isVisible());
+    }
 
-    QVERIFY(!completed);
+    QVERIFY(outcome == SearchOutcome::Cancelled);
+    QCOMPARE(steps, 1);
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.extra, 0);
-    QCOMPARE(windowView.shownBoards, QList<Board>{kFirst});
+    QCOMPARE(dialogue.shownBoards, QList<Board>{kFirst});
     QCOMPARE(CopyOf(grid), kFirst);
     QCOMPARE(CopyOf(snapshot), Board{});
     QCOMPARE(CopyOf(problem), kSecond);
     QTRY_VERIFY(!window->isVisible());
 }
 
-void TestSearchRunner::dialogStepsAsideForAPromptAndComesBack()
+void TestSearchRunner::dialogIsGoneAtAQuestionAndComesBackForTheNextStep()
 {
-    WindowView windowView(runner.get());
-    WindowThreadSolverView view(*runner, windowView);
+    Load(problem, kTwoSolutions);
+    RecordingDialogue dialogue(window.get(), runner.get());
+    // The first step waits until its dialog is seen, then the question is
+    // answered OK; the second step's dialog is cancelled.
+    std::atomic<int> step = 0;
     std::atomic<bool> dialogSeen = false;
     int dialogsSeen = 0;
-    ModalAnswerer answers({
-        [&](QWidget* modal) {
-            // First the dialog: left open, the search goes on to its prompt.
-            dialogsSeen += qobject_cast<SearchProgressDialog*>(modal) != nullptr;
-            dialogSeen = true;
-        },
-        Press(QStringLiteral("キャンセル")),
-        [&](QWidget* modal) {
-            // After the prompt the dialog is back, its time already spent.
-            auto* dialog = qobject_cast<SearchProgressDialog*>(modal);
-            dialogsSeen += dialog != nullptr;
-            if (dialog)
+    int questions = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* open = OpenDialogWindow();
+        if (auto* dialog = qobject_cast<SearchProgressDialog*>(open)) {
+            if (step == 1 && !dialogSeen) {
+                ++dialogsSeen;
+                dialogSeen = true;
+            } else if (step == 2) {
+                ++dialogsSeen;
                 dialog->reject();
-        },
+            }
+        } else if (qobject_cast<QMessageBox*>(open)) {
+            ++questions;
+            PressMessageButton(open, QStringLiteral("OK"));
+        }
     });
-    MessageAnswer answer = MessageAnswer::Ok;
+    answer.start(10);
     bool stopped = false;
-    const bool completed = runner->Run([&] {
-        if (!WaitFor(dialogSeen))
-            return;
-        answer = view.ShowMessage(kNextSolutionPrompt, kSolverCaption, MessageButtons::OkCancel);
-        stopped = WaitForStop();
-    });
-    QVERIFY(!completed);
+    SearchOutcome outcome = SearchOutcome::Completed;
+    {
+        SearchSession session(*runner);
+        outcome = SolveInteractively(session, dialogue, [&] {
+            if (++step == 1)
+                WaitFor(dialogSeen);
+            else
+                stopped = WaitForStop();
+        });
+    }
+    QVERIFY(outcome == SearchOutcome::Cancelled);
     QVERIFY(stopped);
+    QCOMPARE(step.load(), 2);
     QCOMPARE(dialogsSeen, 2);
-    QCOMPARE(answers.messages.size(), 1);
-    QCOMPARE(answers.extra, 0);
-    QVERIFY(answer == MessageAnswer::Cancel);
-    QVERIFY(windowView.dialogHiddenAtPrompt);
-}
-
-void TestSearchRunner::aCallAfterTheStopIsNeverRun()
-{
-    WhenModalOpens([](QWidget* modal) {
-        if (auto* dialog = qobject_cast<SearchProgressDialog*>(modal))
-            dialog->reject();
-    });
-    bool called = false;
-    bool accepted = true;
-    const bool completed = runner->Run([&] {
-        if (WaitForStop())
-            accepted = runner->CallOnWindowThread([&] { called = true; });
-    });
-    QCoreApplication::processEvents();
-    QVERIFY(!completed);
-    QVERIFY(!accepted);
-    QVERIFY(!called);
+    QCOMPARE(questions, 1);
+    QVERIFY(dialogue.dialogHiddenWhenAsked);
 }
 
 void TestSearchRunner::aSecondSearchDuringASearchIsRefused()
 {
+    SetBoards(kTwoSolutions, kFirst, kSecond);
     bool secondRan = false;
-    bool secondCompleted = true;
+    int secondPutBacks = 0;
+    SearchOutcome secondOutcome = SearchOutcome::Completed;
+    bool secondRefused = false;
     std::atomic<bool> tried = false;
     QTimer::singleShot(0, this, [&] {
-        secondCompleted = runner->Run([&] { secondRan = true; });
+        secondOutcome = runner->Run([&] { secondRan = true; });
+        SearchSession second(*runner, [&] { ++secondPutBacks; });
+        secondRefused = second.Refused();
+        QVERIFY(second.Run([&] { secondRan = true; }) == SearchOutcome::Refused);
+        QVERIFY(second.Outcome() == SearchOutcome::Refused);
         tried = true;
     });
-    QVERIFY(runner->Run([&] { WaitFor(tried); }));
+    QVERIFY(runner->Run([&] {
+        WaitFor(tried);
+        Load(grid, kFirst);
+    }) == SearchOutcome::Completed);
     QVERIFY(tried);
-    QVERIFY(!secondCompleted);
+    QVERIFY(secondOutcome == SearchOutcome::Refused);
+    QVERIFY(secondRefused);
     QVERIFY(!secondRan);
+    QCOMPARE(secondPutBacks, 0);  // a refused session changes nothing
+    QCOMPARE(CopyOf(grid), kFirst);  // not put back by the refused one
+}
+
+void TestSearchRunner::aSearchWhileTheUserIsAskedIsRefused()
+{
+    Load(problem, kTwoSolutions);
+    RecordingDialogue dialogue(window.get(), runner.get());
+    SearchOutcome during = SearchOutcome::Completed;
+    bool ranDuring = false;
+    ModalAnswerer answers({[&](QWidget* modal) {
+        during = runner->Run([&] { ranDuring = true; });
+        PressMessageButton(modal, QStringLiteral("キャンセル"));
+    }});
+    SearchOutcome outcome = SearchOutcome::Cancelled;
+    {
+        SearchSession session(*runner);
+        outcome = SolveInteractively(session, dialogue);
+    }
+    QVERIFY(outcome == SearchOutcome::Completed);
+    QVERIFY(during == SearchOutcome::Refused);
+    QVERIFY(!ranDuring);
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(CopyOf(grid), kFirst);
+    QVERIFY(!runner->IsRunning());
+}
+
+void TestSearchRunner::aSearchThatThrowsPutsEverythingBack()
+{
+    SetBoards(kTwoSolutions, kFirst, kSecond);
+    int putBacks = 0;
+    bool caught = false;
+    std::thread::id thrownOn;
+    try {
+        SearchSession session(*runner, [&] { ++putBacks; });
+        session.Run([&] {
+            thrownOn = std::this_thread::get_id();
+            SpoilBoards();
+            throw std::runtime_error("search failed");
+        });
+    } catch (const std::runtime_error& error) {
+        caught = QString::fromLatin1(error.what()) == QStringLiteral("search failed");
+    }
+    QVERIFY(caught);
+    QVERIFY(thrownOn != std::this_thread::get_id());
+    QCOMPARE(putBacks, 1);
+    QCOMPARE(CopyOf(grid), kTwoSolutions);
+    QCOMPARE(CopyOf(snapshot), kFirst);
+    QCOMPARE(CopyOf(problem), kSecond);
+    QVERIFY(!runner->IsRunning());
+    QVERIFY(!runner->ProgressDialog()->isVisible());
+    // The window takes input again, and the next search runs.
+    QTest::keyClicks(cell, QStringLiteral("4"));
+    QCOMPARE(cell->text(), QStringLiteral("4"));
+    QVERIFY(runner->Run([] {}) == SearchOutcome::Completed);
 }
 
 void TestSearchRunner::closingTheWindowStopsTheSearchThenCloses()
 {
     QTimer::singleShot(0, this, [this] { window->close(); });
     bool stopped = false;
-    const bool completed = runner->Run([&] { stopped = WaitForStop(); });
+    SearchOutcome outcome = SearchOutcome::Completed;
+    {
+        SearchSession session(*runner);
+        outcome = session.Run([&] { stopped = WaitForStop(); });
+        // Still open while the session puts the boards back; closed right after.
+        QVERIFY(window->isVisible());
+    }
     QVERIFY(stopped);
-    QVERIFY(!completed);
-    // Still open while the caller puts its state back; closed right after.
-    QVERIFY(window->isVisible());
+    QVERIFY(outcome == SearchOutcome::Cancelled);
     QTRY_VERIFY(!window->isVisible());
 }
 
@@ -386,10 +466,10 @@ void TestSearchRunner::quittingDuringASearchStopsItAndExitsWithZero()
 {
     std::atomic<bool> started = false;
     bool stopped = false;
-    bool completed = true;
+    SearchOutcome outcome = SearchOutcome::Completed;
     bool returned = false;
     QTimer::singleShot(0, this, [&] {
-        completed = runner->Run([&] {
+        outcome = runner->Run([&] {
             started = true;
             stopped = WaitForStop();
         });
@@ -405,7 +485,7 @@ void TestSearchRunner::quittingDuringASearchStopsItAndExitsWithZero()
     QCOMPARE(status, 0);
     QVERIFY(returned);
     QVERIFY(stopped);
-    QVERIFY(!completed);
+    QVERIFY(outcome == SearchOutcome::Cancelled);
 }
 
 QTEST_MAIN(TestSearchRunner)

@@ -19,9 +19,11 @@
 
 #include "board_text.h"
 #include "search_stop.h"
+#include "search_waits.h"
 #include "solution_count.h"
 #include "solution_count_panel.h"
 #include "solution_count_setting.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -59,10 +61,7 @@ struct FakeCount {
         }
         if (board[80] != 5)
             return CountFillings(board);
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
-        if (SearchStopRequested())
+        if (WaitForStop())
             ++stopsSeen;
         return SolutionCount::None;
     }

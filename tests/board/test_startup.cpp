@@ -12,6 +12,7 @@
 #include "about_form.h"
 #include "board_parts.h"
 #include "comment_form.h"
+#include "search_waits.h"
 #include "file_form.h"
 #include "form1.h"
 #include "modal_answer.h"
@@ -19,6 +20,7 @@
 #include "search_stop.h"
 #include "startup.h"
 #include "sudoku_application.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -188,10 +190,7 @@ void TestStartup::closingDuringASearchEndsWithZero()
     const int status = RunProgram([&] {
         CreateWindows();
         Form1->SetSearchSeam([&stopped] {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            stopped = SearchStopRequested();
+            stopped = WaitForStop();
         });
         WhenModalOpens([](QWidget* modal) {
             if (qobject_cast<SearchProgressDialog*>(modal))

@@ -12,9 +12,11 @@
 #include "modal_answer.h"
 #include "search_progress_dialog.h"
 #include "search_runner.h"
+#include "search_waits.h"
 #include "board_text.h"
 #include "search_stop.h"
 #include "wrong_digit_command.h"
+#include "temporary_settings.h"
 
 namespace {
 
@@ -106,10 +108,7 @@ void TestWrongDigitCommand::cancelGivesNothing()
     });
     bool stopped = false;
     const auto result = FindWrongDigitsInBackground(*runner, kWrongPuzzle, [&](const Board&) {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
-        stopped = SearchStopRequested();
+        stopped = WaitForStop();
         // What a finder cut short might still hand back.
         return WrongDigitResult{WrongDigitOutcome::Found, {0}};
     });

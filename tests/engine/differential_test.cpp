@@ -181,9 +181,7 @@ TEST_P(Differential, EngineMatchesReference)
             Load(grid, Board{});
             Load(snapshot, Board{});
             RecordingView engineView(kind.okAnswers);
-            SetSolverView(&engineView);
-            Solve(interactive);
-            SetSolverView(nullptr);
+            Solve(interactive, &engineView);
             const Outcome actual{engineView.calls, CopyOf(grid), CopyOf(snapshot)};
             ++compared;
             ASSERT_TRUE(actual == expected)

@@ -10,9 +10,12 @@
 
 #include "board_state.h"
 #include "board_text.h"
+#include "cell_name.h"
 #include "search_stop.h"
 #include "solution_count.h"
+#include "solution_count_text.h"
 #include "wrong_digit_finder.h"
+#include "wrong_digit_message.h"
 
 namespace {
 
@@ -128,11 +131,11 @@ TEST(CountFillings, StopsWhenAsked)
 
 TEST(SolutionCountText, WordsOfTheStatusBar)
 {
-    EXPECT_EQ(SolutionCountText(SolutionCount::None), "解: なし");
-    EXPECT_EQ(SolutionCountText(SolutionCount::One), "解: 1つ");
-    EXPECT_EQ(SolutionCountText(SolutionCount::TwoOrMore), "解: 2つ以上");
-    EXPECT_EQ(SolutionCountText(SolutionCount::Stopped), "");
-    EXPECT_STREQ(kCountingText, "解: 計算中");
+    EXPECT_EQ(rules::SolutionCountText(SolutionCount::None), "解: なし");
+    EXPECT_EQ(rules::SolutionCountText(SolutionCount::One), "解: 1つ");
+    EXPECT_EQ(rules::SolutionCountText(SolutionCount::TwoOrMore), "解: 2つ以上");
+    EXPECT_EQ(rules::SolutionCountText(SolutionCount::Stopped), "");
+    EXPECT_STREQ(rules::kCountingText, "解: 計算中");
 }
 
 struct FinderCase {
@@ -156,7 +159,7 @@ TEST_P(WrongDigitFinderTest, FindsTheFirstSmallestFix)
     const WrongDigitResult result = FindWrongDigits(c.board);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.cells, c.cells);
-    EXPECT_EQ(WrongDigitMessage(result), c.message);
+    EXPECT_EQ(rules::WrongDigitMessage(result), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +241,7 @@ TEST_P(WrongDigitFinderGivensTest, NamesTypedDigitsBeforeGivens)
     const WrongDigitResult result = FindWrongDigitsEntriesFirst(c.board, c.givens);
     EXPECT_EQ(result.outcome, WrongDigitOutcome::Found);
     EXPECT_EQ(result.cells, c.cells);
-    EXPECT_EQ(WrongDigitMessage(result), c.message);
+    EXPECT_EQ(rules::WrongDigitMessage(result), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,18 +279,18 @@ TEST(WrongDigitFinder, StopsWhenAsked)
         const WrongDigitResult result = FindWrongDigits(board);
         EXPECT_EQ(result.outcome, WrongDigitOutcome::Stopped);
         EXPECT_TRUE(result.cells.empty());
-        EXPECT_EQ(WrongDigitMessage(result), "");
+        EXPECT_EQ(rules::WrongDigitMessage(result), "");
     }
 }
 
 TEST(WrongDigitFinder, NamesCellsFromOne)
 {
-    EXPECT_EQ(CellName(0), "1行1列");
-    EXPECT_EQ(CellName(22), "3行5列");
-    EXPECT_EQ(CellName(55), "7行2列");
-    EXPECT_EQ(CellName(80), "9行9列");
+    EXPECT_EQ(rules::CellName(0, false), "1行1列");
+    EXPECT_EQ(rules::CellName(22, false), "3行5列");
+    EXPECT_EQ(rules::CellName(55, false), "7行2列");
+    EXPECT_EQ(rules::CellName(80, false), "9行9列");
     const WrongDigitResult two{WrongDigitOutcome::Found, {22, 55}};
-    EXPECT_EQ(WrongDigitMessage(two), "次のマスを見直してください: 3行5列、7行2列");
+    EXPECT_EQ(rules::WrongDigitMessage(two), "次のマスを見直してください: 3行5列、7行2列");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A SolverView that writes down every call with the board at that moment and
-// answers OK to the first `okAnswers` prompts, Cancel after that.
+// A SolverDialogue that writes down every call with the board at that moment
+// and answers OK to the first `okAnswers` prompts, Cancel after that.
 #include <array>
 #include <cstdint>
 #include <sstream>
@@ -11,40 +11,40 @@
 #include "board_text.h"
 #include "solver.h"
 
+// What the solver asked of its dialogue.
+enum class Said { Shown, AskedForNext, NoMore };
+
 struct ViewCall {
-    std::string text;     // empty for ShowAllCells
-    std::string caption;
-    int buttons = -1;
+    Said what = Said::Shown;
     std::array<std::int32_t, 81> board{};
 
     bool operator==(const ViewCall&) const = default;
 };
 
-class RecordingView : public SolverView {
+class RecordingView : public SolverDialogue {
 public:
     explicit RecordingView(long long okAnswers) : okAnswersLeft_(okAnswers) {}
 
-    void ShowAllCells() override { calls.push_back(Record("", "", -1)); }
+    void ShowAllCells() override { calls.push_back(Record(Said::Shown)); }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override
+    bool AskForNextSolution() override
     {
-        calls.push_back(Record(text, caption, static_cast<int>(buttons)));
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
+        calls.push_back(Record(Said::AskedForNext));
         if (okAnswersLeft_ > 0) {
             --okAnswersLeft_;
-            return MessageAnswer::Ok;
+            return true;
         }
-        return MessageAnswer::Cancel;
+        return false;
     }
+
+    void TellNoMoreSolutions() override { calls.push_back(Record(Said::NoMore)); }
 
     std::vector<ViewCall> calls;
 
 private:
-    static ViewCall Record(const std::string& text, const std::string& caption, int buttons)
+    static ViewCall Record(Said what)
     {
-        ViewCall call{text, caption, buttons, {}};
+        ViewCall call{what, {}};
         for (int i = 0; i < 81; ++i)
             call.board[i] = grid[i];
         return call;
@@ -74,7 +74,8 @@ inline std::string Describe(const Outcome& outcome)
 {
     std::ostringstream out;
     for (const ViewCall& call : outcome.calls)
-        out << (call.text.empty() ? "show" : call.text) << " " << Text(call.board) << "\n";
+        out << (call.what == Said::Shown ? "show" : call.what == Said::AskedForNext ? "next?" : "no more")
+            << " " << Text(call.board) << "\n";
     out << "grid " << Text(outcome.grid) << "\nsnapshot " << Text(outcome.snapshot) << "\n";
     return out.str();
 }

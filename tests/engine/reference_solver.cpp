@@ -6,7 +6,7 @@
 
 namespace {
 
-int ReferenceEndTest(int row, int column, bool interactive, SolverView* view)
+int ReferenceEndTest(int row, int column, bool interactive, SolverDialogue* view)
 {
     if (row < 8 || column < 9)
         return 0;
@@ -15,15 +15,12 @@ int ReferenceEndTest(int row, int column, bool interactive, SolverView* view)
     if (!interactive)
         return 0;
     view->ShowAllCells();
-    return view->ShowMessage(kNextSolutionPrompt, kSolverCaption, MessageButtons::OkCancel) ==
-                   MessageAnswer::Ok
-               ? 1
-               : -1;
+    return view->AskForNextSolution() ? 1 : -1;
 }
 
 }  // namespace
 
-bool ReferenceSolve(bool interactive, SolverView* view, ReferenceLimit limit)
+bool ReferenceSolve(bool interactive, SolverDialogue* view, ReferenceLimit limit)
 {
     for (int i = 0; i < 81; ++i) {
         snapshot[i] = problem[i];
@@ -72,7 +69,7 @@ bool ReferenceSolve(bool interactive, SolverView* view, ReferenceLimit limit)
                 }
                 if (r < 0) {
                     if (interactive) {
-                        view->ShowMessage(kNoMoreSolutions, kResolverCaption, MessageButtons::Ok);
+                        view->TellNoMoreSolutions();
                         for (int i = 0; i < 81; ++i)
                             grid[i] = snapshot[i];
                     }

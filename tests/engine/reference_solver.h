@@ -11,4 +11,4 @@ struct ReferenceLimit {
 
 // Runs Solve(interactive) through `view`. False when a limit ended it early
 // (grid and snapshot then hold whatever the search had reached).
-bool ReferenceSolve(bool interactive, SolverView* view, ReferenceLimit limit = {});
+bool ReferenceSolve(bool interactive, SolverDialogue* view, ReferenceLimit limit = {});

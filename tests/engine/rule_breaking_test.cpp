@@ -21,15 +21,15 @@ namespace rb = rule_breaking;
 
 ViewCall Shown(const Board& board)
 {
-    return {"", "", -1, board};
+    return {Said::Shown, board};
 }
 ViewCall Prompt(const Board& board)
 {
-    return {kNextSolutionPrompt, kSolverCaption, static_cast<int>(MessageButtons::OkCancel), board};
+    return {Said::AskedForNext, board};
 }
 ViewCall NoMore(const Board& board)
 {
-    return {kNoMoreSolutions, kResolverCaption, static_cast<int>(MessageButtons::Ok), board};
+    return {Said::NoMore, board};
 }
 
 // What the solver must do, from the oracle's first two fillings.
@@ -52,11 +52,9 @@ Outcome RunEngine(const Board& start, bool interactive, double* micros)
     Load(grid, Board{});
     Load(snapshot, Board{});
     RecordingView view(1);
-    SetSolverView(&view);
     const auto begin = std::chrono::steady_clock::now();
-    Solve(interactive);
+    Solve(interactive, &view);
     *micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
-    SetSolverView(nullptr);
     return {view.calls, CopyOf(grid), CopyOf(snapshot)};
 }
 

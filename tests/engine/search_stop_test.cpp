@@ -1,5 +1,6 @@
 // A search asked to stop returns without another word to the view: no
-// prompt, no "no more solutions" (solver.cpp, search_stop.h).
+// prompt, no "no more solutions" (solver.cpp, search_stop.h). The same holds
+// for a search taken a step at a time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,12 +31,10 @@ Board RepeatedGivenBoard()
     return board;
 }
 
-void SolveWith(SolverView* view, const Board& start, bool interactive)
+void SolveWith(SolverDialogue* view, const Board& start, bool interactive)
 {
     Load(problem, start);
-    SetSolverView(view);
-    Solve(interactive);
-    SetSolverView(nullptr);
+    Solve(interactive, view);
 }
 
 TEST(SearchStop, RequestedBeforehandSilencesEveryBoard)
@@ -81,9 +80,9 @@ public:
             stop_->Request();
     }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons) override
+    bool AskForNextSolution() override
     {
-        const MessageAnswer answer = RecordingView::ShowMessage(text, caption, buttons);
+        const bool answer = RecordingView::AskForNextSolution();
         if (++prompts_ == stopAtPrompt_)
             stop_->Request();
         return answer;
@@ -102,7 +101,7 @@ TEST(SearchStop, FromTheViewWhileDrawing)
     StoppingView view(&stop, 1, 0);
     SolveWith(&view, Board{}, true);
     ASSERT_EQ(view.calls.size(), 1u) << "the board drawn, then no prompt";
-    EXPECT_TRUE(view.calls[0].text.empty());
+    EXPECT_EQ(view.calls[0].what, Said::Shown);
 }
 
 TEST(SearchStop, FromTheViewAtAPrompt)
@@ -116,7 +115,7 @@ TEST(SearchStop, FromTheViewAtAPrompt)
         // Answered OK three times, then nothing more: no fourth solution, no notice.
         EXPECT_EQ(view.calls.size(), 6u);
         for (const ViewCall& call : view.calls)
-            EXPECT_NE(call.text, kNoMoreSolutions);
+            EXPECT_NE(call.what, Said::NoMore);
     }
 }
 
@@ -136,7 +135,7 @@ TEST(SearchStop, FromAnotherThread)
         RecordingView view(1'000'000'000);
         SolveWith(&view, Board{}, true);
         EXPECT_FALSE(view.calls.empty());
-        EXPECT_NE(view.calls.back().text, kNoMoreSolutions);
+        EXPECT_NE(view.calls.back().what, Said::NoMore);
     }
     stopper.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "board_state.h"
@@ -19,15 +20,15 @@ const Board kThird = BoardFromText(
 
 ViewCall Shown(const Board& board)
 {
-    return {"", "", -1, board};
+    return {Said::Shown, board};
 }
 ViewCall Prompt(const Board& board)
 {
-    return {kNextSolutionPrompt, kSolverCaption, static_cast<int>(MessageButtons::OkCancel), board};
+    return {Said::AskedForNext, board};
 }
 ViewCall NoMore(const Board& board)
 {
-    return {kNoMoreSolutions, kResolverCaption, static_cast<int>(MessageButtons::Ok), board};
+    return {Said::NoMore, board};
 }
 
 struct SolveRun {
@@ -40,9 +41,7 @@ SolveRun RunSolve(const Board& start, bool interactive, long long okAnswers)
     Load(problem, start);
     Load(grid, Board{});
     RecordingView view(okAnswers);
-    SetSolverView(&view);
-    Solve(interactive);
-    SetSolverView(nullptr);
+    Solve(interactive, &view);
     return {view.calls, CopyOf(grid), CopyOf(snapshot)};
 }
 
@@ -94,6 +93,43 @@ const SolveCase kSolveCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Solves, testing::ValuesIn(kSolveCases));
+
+// The board window takes a solve a step at a time, each step on a thread of
+// its own, and asks in between: the same questions on the same boards, and
+// the same end, as a solve in one go.
+TEST_P(Solves, StepByStepOnOtherThreadsGivesTheSameRun)
+{
+    const SolveCase& c = GetParam();
+    const SolveRun whole = RunSolve(c.start, c.interactive, c.okAnswers);
+
+    Load(problem, c.start);
+    Load(grid, Board{});
+    RecordingView view(c.okAnswers);
+    int steps = 0;
+    SolutionSearch search;
+    SearchSolutions(search, c.interactive, &view, [&steps](SolutionSearch& s) {
+        SolverStep step = SolverStep::Stopped;
+        std::thread([&] { step = s.Next(); }).join();
+        ++steps;
+        return step;
+    });
+    EXPECT_EQ(view.calls, whole.calls);
+    EXPECT_EQ(CopyOf(grid), whole.grid);
+    EXPECT_EQ(CopyOf(snapshot), whole.snapshot);
+    EXPECT_GE(steps, 1);
+}
+
+// After its end a search stays ended: no solution comes twice.
+TEST(SolutionSearch, StaysEndedAfterTheLastSolution)
+{
+    Load(problem, OneSolutionBoard());
+    SolutionSearch search;
+    EXPECT_EQ(search.Next(), SolverStep::Solution);
+    EXPECT_EQ(CopyOf(grid), kFirst);
+    EXPECT_EQ(search.Next(), SolverStep::Exhausted);
+    EXPECT_EQ(CopyOf(grid), OneSolutionBoard());
+    EXPECT_EQ(search.Next(), SolverStep::Exhausted);
+}
 
 TEST(Solver, NeverWritesProblem)
 {

@@ -26,8 +26,10 @@
 #include "comment_form.h"
 #include "file_access.h"
 #include "file_form.h"
+#include "list_window_commands.h"
 #include "modal_answer.h"
 #include "program_font.h"
+#include "temporary_settings.h"
 #include "text_codec.h"
 
 namespace {
@@ -551,16 +553,13 @@ void TestLibraryWindows::commandsWithoutSelection()
     QTRY_COMPARE(form.CurrentLine(), -1);
 
     ModalAnswerer answer;
-    if (command == "change")
-        form.ChangeMenuClick();
-    else if (command == "delete")
-        form.DelMenuClick();
-    else if (command == "up")
-        form.UpforwardButtonClick();
-    else
-        form.DownforwardButtonClick();
-    QTest::qWait(30);
+    RunListCommand(form, command);
+    // Whatever the command queued runs now: a box it opened would be
+    // answered and counted before this returns.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(answer.extra, 0);
+    QVERIFY(answer.messages.isEmpty());
     QCOMPARE(ReadLibrary(), ThreeRecords());
 }
 
@@ -748,14 +747,7 @@ void TestLibraryWindows::writeFailureIsTold()
         actions << Press("OK");
     ModalAnswerer answer(actions);
 
-    if (command == "up")
-        form.UpforwardButtonClick();
-    else if (command == "down")
-        form.DownforwardButtonClick();
-    else if (command == "delete")
-        form.DelMenuClick();
-    else
-        form.ChangeMenuClick();
+    RunListCommand(form, command);
 
     QCOMPARE(answer.extra, 0);
     QVERIFY(answer.messages.size() >= told.size());
@@ -808,14 +800,7 @@ void TestLibraryWindows::changedElsewhereIsReadAgain()
     actions << Press("OK");
     ModalAnswerer answer(actions);
 
-    if (command == "up")
-        form.UpforwardButtonClick();
-    else if (command == "down")
-        form.DownforwardButtonClick();
-    else if (command == "delete")
-        form.DelMenuClick();
-    else
-        form.ChangeMenuClick();
+    RunListCommand(form, command);
 
     QCOMPARE(answer.extra, 0);
     QVERIFY(!answer.messages.isEmpty());
