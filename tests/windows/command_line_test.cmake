@@ -1,4 +1,4 @@
-# Runs the program with library arguments where no window can open (no
+# Runs the program with library and rating arguments where no window can open (no
 # display, the X11 platform asked for), and checks its exit status, what it
 # prints, and the files it leaves.
 #   cmake -DPROGRAM=... -DFOLDER=... -P command_line_test.cmake
@@ -68,3 +68,11 @@ file(SIZE "${FOLDER}/sudoku.db" size)
 if(NOT size EQUAL 282)
   message(FATAL_ERROR "sudoku --canonical changed sudoku.db (${size} bytes)")
 endif()
+# Ratings: one line per puzzle, nothing asked of a display either.
+set(easy ".........5.43.......89...158....7....3..2.......16.....1.5...68......79.72..3.1..")
+file(WRITE "${FOLDER}/rate.txt" "${easy}\n")
+run(0 --rate rate.txt --threads 2)
+if(NOT printed STREQUAL "${easy} 1.5/1.2/1.2 ヒドゥンシングル (Hidden Single)\n")
+  message(FATAL_ERROR "sudoku --rate printed: ${printed}")
+endif()
+run(1 --rate missing.txt)
