@@ -8,6 +8,7 @@
 // Its parts keep their designer names as object names (Edit0 .. Edit80,
 // Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "solver.h"
 #include "wrong_digit_command.h"
 
+class PuzzleAnalysisDialog;
 class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
@@ -102,6 +104,11 @@ public:
     // Runs on the worker thread before the engine in every search of the
     // window (solve, hint, 誤りを探す): tests make the engine slow with it.
     void SetSearchSeam(std::function<void()> seam);
+    // The window of the last "問題の分析", while it exists.
+    PuzzleAnalysisDialog* AnalysisDialog() const;
+    // The puzzle "問題の分析" looks at: the givens when a problem is set,
+    // else every digit on the board.
+    std::array<std::int32_t, 81> AnalysedPuzzle() const;
 
     // SolverView: the solver's prompts as modal message boxes.
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
@@ -135,6 +142,7 @@ public slots:
     void n9MenuClick();
     void spacePMenuClick();
     void FindWrongMenuClick();
+    void AnalysisMenuClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -176,6 +184,8 @@ private:
     std::unique_ptr<QSettings> settings;
     SolutionCountPanel* countPanel = nullptr;
     QAction* ShowCountMenu = nullptr;  // 解の数を表示, in the 解答 menu
+    QAction* AnalysisMenu = nullptr;   // 問題の分析, in the 解答 menu
+    QPointer<PuzzleAnalysisDialog> analysisDialog;
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;
