@@ -21,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -234,6 +235,7 @@ TFileForm::TFileForm(QWidget* parent)
     connect(UpforwardButton, &QPushButton::clicked, this, &TFileForm::UpforwardButtonClick);
     connect(DownforwardButton, &QPushButton::clicked, this, &TFileForm::DownforwardButtonClick);
     ListBox1->viewport()->installEventFilter(this);
+    ListBox1->installEventFilter(this);
 
     // The list view makes a line current without selecting it (on focus, on
     // Ctrl+click); callers take the current line as the chosen one.
@@ -501,6 +503,20 @@ void TFileForm::keyPressEvent(QKeyEvent* event)
 
 bool TFileForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Home and End go to the first and last line, as in a list, not to the
+    // first and last column of the table.
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier &&
+            ShownLines->rowCount() > 0) {
+            const int row = key->key() == Qt::Key_Home ? 0 : ShownLines->rowCount() - 1;
+            const QModelIndex line = ShownLines->index(row, std::max(0, ListBox1->currentIndex().column()));
+            ListBox1->selectionModel()->setCurrentIndex(
+                line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ListBox1->scrollTo(line);
+            return true;
+        }
+    }
     // A double click anywhere in the list chooses, on a line or not.
     if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
