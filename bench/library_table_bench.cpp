@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -75,6 +76,13 @@ double Seconds(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// Processor time of the whole process, every thread, in seconds: on a busy
+// shared machine it tells what a step costs apart from the waiting.
+double ProcessorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -112,18 +120,19 @@ int main(int argc, char* argv[])
         std::ofstream("sudoku.db", std::ios::binary).write(library.data(), static_cast<std::streamsize>(library.size()));
     }
     std::printf("library: %ld distinct puzzles; %u threads\n", records, std::thread::hardware_concurrency());
-    std::printf("| step | seconds |\n|---|---:|\n");
+    std::printf("| step | wall s | cpu s (all threads) |\n|---|---:|---:|\n");
 
     {
         auto* form = new TFileForm;
         QElapsedTimer clock;
         clock.start();
+        double cpu = ProcessorSeconds();
         form->show();
         QApplication::processEvents();
-        std::printf("| open without a facts file | %.3f |\n", Seconds(clock));
+        std::printf("| open without a facts file | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         while (KnownSolutions(form->Facts(), puzzles) < puzzles.size())
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::printf("| solutions of every puzzle shown | %.3f |\n", Seconds(clock));
+        std::printf("| solutions of every puzzle shown | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         const std::size_t ratedBefore = KnownRatings(form->Facts(), puzzles);
         QElapsedTimer rating;
         rating.start();
@@ -133,8 +142,9 @@ int main(int argc, char* argv[])
         std::printf("| ratings found per second (%zu in %.1f s) | %.0f |\n", rated, Seconds(rating),
                     static_cast<double>(rated) / Seconds(rating));
         clock.restart();
+        cpu = ProcessorSeconds();
         form->hide();
-        std::printf("| close (stop, write the facts file) | %.3f |\n", Seconds(clock));
+        std::printf("| close (stop, write the facts file) | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         delete form;
     }
 
@@ -147,26 +157,48 @@ int main(int argc, char* argv[])
         cache.Save(FactsCachePath("sudoku.db"), LibraryFactsSearch::kRaterVersion);
     }
     {
+        QElapsedTimer clock;
+        clock.start();
+        double cpu = ProcessorSeconds();
+        PuzzleFactsCache cache;
+        cache.Load(FactsCachePath("sudoku.db"), LibraryFactsSearch::kRaterVersion);
+        std::printf("| facts file load alone (%zu puzzles) | %.3f | %.3f |\n", cache.Size(), Seconds(clock),
+                    ProcessorSeconds() - cpu);
+        clock.restart();
+        cpu = ProcessorSeconds();
+        PuzzleStore store;
+        store.LoadPuzzleFile();
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < store.Count(); ++i)
+            found += cache.Find(store.PuzzleList()[i]) != nullptr ? 1 : 0;
+        std::printf("| store load and a look-up per record (%zu found) | %.3f | %.3f |\n", found, Seconds(clock),
+                    ProcessorSeconds() - cpu);
+    }
+    {
         auto* form = new TFileForm;
         QElapsedTimer clock;
         clock.start();
+        double cpu = ProcessorSeconds();
         form->show();
         QApplication::processEvents();
-        std::printf("| open with every fact in the file | %.3f |\n", Seconds(clock));
+        std::printf("| open with every fact in the file | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         std::printf("|   (still finding facts: %s) | |\n", form->FindingFacts() ? "yes" : "no");
         clock.restart();
+        cpu = ProcessorSeconds();
         form->SortBy(RatingColumn, Qt::DescendingOrder);
         QApplication::processEvents();
-        std::printf("| sort by rating | %.3f |\n", Seconds(clock));
+        std::printf("| sort by rating | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         clock.restart();
+        cpu = ProcessorSeconds();
         form->FilterEdit->setText(QStringLiteral("No. 9"));
         QApplication::processEvents();
-        std::printf("| filter by comment (%d lines) | %.3f |\n", form->ShownLineCount(), Seconds(clock));
+        std::printf("| filter by comment (%d lines) | %.3f | %.3f |\n", form->ShownLineCount(), Seconds(clock), ProcessorSeconds() - cpu);
         clock.restart();
+        cpu = ProcessorSeconds();
         form->SortBy(-1);
         form->FilterEdit->clear();
         QApplication::processEvents();
-        std::printf("| back to the library's order | %.3f |\n", Seconds(clock));
+        std::printf("| back to the library's order | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
         form->hide();
         delete form;
     }

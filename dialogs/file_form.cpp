@@ -253,8 +253,12 @@ bool TFileForm::FormActivate()
     LoadFacts();
     Lines->EndRefresh();
     UpdateMoveButtons();
-    if (isVisible())
-        FindMissingFacts();
+    // Once the window has drawn the lines: finding what is missing looks
+    // at every record.
+    if (isVisible()) {
+        FactsLookPending = true;
+        QTimer::singleShot(0, this, &TFileForm::FindMissingFacts);
+    }
     return read;
 }
 
@@ -300,7 +304,7 @@ std::string TFileForm::FactsPath() const
 
 bool TFileForm::FindingFacts() const
 {
-    return FactsSearch->Running();
+    return FactsLookPending || FactsSearch->Running();
 }
 
 int TFileForm::CurrentLine() const
@@ -484,7 +488,8 @@ void TFileForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         const bool read = FormActivate();
-        FindMissingFacts();
+        FactsLookPending = true;
+        QTimer::singleShot(0, this, &TFileForm::FindMissingFacts);
         QButton->setFocus();  // first in the tab order, wherever the focus was left
         // Told once the window is on screen, not in the middle of showing it.
         if (!read)
@@ -634,7 +639,8 @@ void TFileForm::LoadFacts()
 
 void TFileForm::FindMissingFacts()
 {
-    if (FactsSearch->Running())
+    FactsLookPending = false;
+    if (FactsSearch->Running() || !isVisible())
         return;
     std::vector<std::string> missing = Lines->PuzzlesWithoutFacts();
     if (missing.empty()) {

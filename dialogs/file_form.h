@@ -178,6 +178,7 @@ private:
     PuzzleFactsCache FactsCache;
     std::string FactsLoadedFor;  // the library whose facts file FactsCache holds
     bool FactsChanged = false;   // found since the file was written
+    bool FactsLookPending = false;  // FindMissingFacts is to run once the lines are drawn
     QElapsedTimer FactsShown;    // since the table last took up the facts found
     DuplicateSearch* Duplicates = nullptr;
     std::vector<DuplicateGroup> Groups;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <unordered_set>
 
 #include "code_page_932.h"
@@ -82,28 +84,18 @@ void PuzzleLineModel::EndRefresh()
     count = static_cast<int>(store.Count());
     givens.assign(static_cast<std::size_t>(count), -1);
     symmetry.assign(static_cast<std::size_t>(count), -1);
+    // Looked up when a line is first drawn, sorted or filtered: opening a
+    // large library costs no look-up per record.
     facts.assign(static_cast<std::size_t>(count), PuzzleFacts{});
-    const RecordPartList puzzles = store.PuzzleList();
-    for (int row = 0; row < count; ++row)
-        if (const PuzzleFacts* found = cache.Find(puzzles[static_cast<std::size_t>(row)]))
-            facts[static_cast<std::size_t>(row)] = *found;
+    factsLooked.assign(static_cast<std::size_t>(count), false);
     endResetModel();
 }
 
 void PuzzleLineModel::FactsChanged()
 {
-    const RecordPartList puzzles = store.PuzzleList();
-    int first = count, last = -1;
-    for (int row = 0; row < count && Holds(row); ++row) {
-        const PuzzleFacts* found = cache.Find(puzzles[static_cast<std::size_t>(row)]);
-        if (!found || *found == facts[static_cast<std::size_t>(row)])
-            continue;
-        facts[static_cast<std::size_t>(row)] = *found;
-        first = std::min(first, row);
-        last = std::max(last, row);
-    }
-    if (last >= first)
-        emit dataChanged(index(first, SolutionsColumn), index(last, RatingColumn));
+    std::fill(factsLooked.begin(), factsLooked.end(), false);
+    if (count > 0)
+        emit dataChanged(index(0, SolutionsColumn), index(count - 1, RatingColumn));
 }
 
 int PuzzleLineModel::rowCount(const QModelIndex& parent) const
@@ -169,7 +161,15 @@ QString PuzzleLineModel::Comment(int row) const
 const PuzzleFacts& PuzzleLineModel::Facts(int row) const
 {
     static const PuzzleFacts kNone;
-    return row >= 0 && row < count ? facts[static_cast<std::size_t>(row)] : kNone;
+    if (!Holds(row))
+        return kNone;
+    const auto at = static_cast<std::size_t>(row);
+    if (!factsLooked[at]) {
+        const PuzzleFacts* found = cache.Find(store.PuzzleList()[at]);
+        facts[at] = found ? *found : PuzzleFacts{};
+        factsLooked[at] = true;
+    }
+    return facts[at];
 }
 
 std::vector<std::string> PuzzleLineModel::PuzzlesWithoutFacts() const
@@ -178,7 +178,7 @@ std::vector<std::string> PuzzleLineModel::PuzzlesWithoutFacts() const
     std::unordered_set<std::string> seen;
     const RecordPartList puzzles = store.PuzzleList();
     for (int row = 0; row < count && Holds(row); ++row) {
-        const PuzzleFacts& known = facts[static_cast<std::size_t>(row)];
+        const PuzzleFacts& known = Facts(row);
         if (known.solutions != PuzzleFacts::Solutions::Unknown && known.rating != PuzzleFacts::Rating::Unknown)
             continue;
         std::string key = PuzzleFactsCache::Key(puzzles[static_cast<std::size_t>(row)]);
@@ -197,7 +197,7 @@ QVariant PuzzleLineModel::data(const QModelIndex& index, int role) const
         return index.column() == CommentColumn || index.column() == SymmetryColumn
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    const PuzzleFacts& known = facts[static_cast<std::size_t>(row)];
+    const PuzzleFacts& known = Facts(row);
     if (role == kSortRole) {
         switch (index.column()) {
         case NumberColumn: return row;

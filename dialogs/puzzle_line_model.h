@@ -52,7 +52,8 @@ private:
     const PuzzleStore& store;
     const PuzzleFactsCache& cache;
     int count = 0;
-    std::vector<PuzzleFacts> facts;        // per line, from the cache
+    mutable std::vector<PuzzleFacts> facts;  // per line, from the cache
+    mutable std::vector<bool> factsLooked;
     mutable std::vector<std::int8_t> givens;     // -1: not counted yet
     mutable std::vector<std::int16_t> symmetry;  // -1: not looked at yet
 };

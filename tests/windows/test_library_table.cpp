@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -303,10 +304,13 @@ void TestLibraryTable::factsFileIsUsedAgain()
 
     TFileForm again;
     again.show();
-    // Everything was known: nothing to find, every fact shown at once.
-    QVERIFY(!again.FindingFacts());
+    // Every fact shown at once from the file, before anything could be found.
     QCOMPARE(again.ShownText(1, SolutionsColumn), QStringLiteral("1"));
     QCOMPARE(again.ShownText(2, RatingColumn), EngineRating(kEasy));
+    QCOMPARE(again.ShownText(3, SolutionsColumn), QStringLiteral("2以上"));
+    // And nothing is left to find.
+    QVERIFY(WaitForFacts(again));
+    QVERIFY(again.FactsProgress->isHidden());
     again.hide();
     QCOMPARE(ReadFile(kFactsFile), written);
 }
@@ -319,11 +323,19 @@ void TestLibraryTable::movesAndCommentsNeedNothingFoundAgain()
     form.SetCurrentLine(1);
     form.UpforwardButtonClick();
     QCOMPARE(form.CurrentLine(), 0);
-    QVERIFY(!form.FindingFacts());
-    // The half-turn puzzle moved up and took its facts along.
+    // The half-turn puzzle moved up and took its facts along, shown at
+    // once, before anything could be found.
     QCOMPARE(form.ShownText(0, SymmetryColumn), QStringLiteral("180°回転"));
     QCOMPARE(form.ShownText(0, SolutionsColumn), QStringLiteral("1"));
     QCOMPARE(form.ShownText(1, GivensColumn), QStringLiteral("17"));
+    QCOMPARE(form.ShownText(1, RatingColumn), EngineRating(kSeventeen));
+    // A changed comment keeps them too.
+    form.Store.ReplaceComment(1, "changed");
+    QVERIFY(form.Store.WritePuzzleFile());
+    form.FormActivate();
+    QCOMPARE(form.ShownText(1, CommentColumn).left(7), QStringLiteral("changed"));
+    QCOMPARE(form.ShownText(1, SolutionsColumn), QStringLiteral("1"));
+    QCOMPARE(form.ShownText(1, RatingColumn), EngineRating(kSeventeen));
 }
 
 void TestLibraryTable::damagedFactsFileIsWrittenAnew_data()
