@@ -128,8 +128,9 @@ int main(int argc, char* argv[])
         clock.start();
         double cpu = ProcessorSeconds();
         form->show();
-        QApplication::processEvents();
-        std::printf("| open without a facts file | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
+        form->repaint();
+        std::printf("| open without a facts file (shown and drawn) | %.3f | %.3f |\n", Seconds(clock),
+                    ProcessorSeconds() - cpu);
         while (KnownSolutions(form->Facts(), puzzles) < puzzles.size())
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         std::printf("| solutions of every puzzle shown | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
@@ -179,9 +180,16 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         double cpu = ProcessorSeconds();
+        // Shown and drawn: what the user sees first.
         form->show();
+        form->repaint();
+        std::printf("| open with every fact in the file (shown and drawn) | %.3f | %.3f |\n", Seconds(clock),
+                    ProcessorSeconds() - cpu);
+        clock.restart();
+        cpu = ProcessorSeconds();
         QApplication::processEvents();
-        std::printf("| open with every fact in the file | %.3f | %.3f |\n", Seconds(clock), ProcessorSeconds() - cpu);
+        std::printf("| then the look for missing facts (the window's thread) | %.3f | %.3f |\n", Seconds(clock),
+                    ProcessorSeconds() - cpu);
         std::printf("|   (still finding facts: %s) | |\n", form->FindingFacts() ? "yes" : "no");
         clock.restart();
         cpu = ProcessorSeconds();

@@ -53,9 +53,11 @@ QString RatingText(const PuzzleFacts& facts)
     switch (facts.rating) {
     case PuzzleFacts::Rating::Rated: return figure;
     case PuzzleFacts::Rating::Unrated:
-        // One solution, but no way through with the engine's techniques.
-        return facts.solutions == PuzzleFacts::Solutions::One ? QStringLiteral("%1以上").arg(figure)
-                                                              : QStringLiteral("-");
+        if (facts.solutions != PuzzleFacts::Solutions::One)
+            return QStringLiteral("-");
+        // One solution, but no way through with the engine's techniques:
+        // the hardest step found so far, if it found any.
+        return facts.er > 0 ? QStringLiteral("%1以上").arg(figure) : QStringLiteral("評価不可");
     case PuzzleFacts::Rating::Unknown: break;
     }
     return {};

@@ -80,7 +80,7 @@ QString EngineRating(const std::string& puzzle)
     const QString figure = QStringLiteral("%1.%2").arg(rating.er / 10).arg(rating.er % 10);
     switch (rating.verdict) {
     case logic::Verdict::Rated: return figure;
-    case logic::Verdict::Stopped: return figure + QStringLiteral("以上");
+    case logic::Verdict::Stopped: return rating.er > 0 ? figure + QStringLiteral("以上") : QStringLiteral("評価不可");
     default: return QStringLiteral("-");
     }
 }
