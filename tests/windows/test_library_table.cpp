@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comment_form.h"
 #include "file_form.h"
@@ -119,6 +121,7 @@ private slots:
     void movesAndCommentsNeedNothingFoundAgain();
     void damagedFactsFileIsWrittenAnew_data();
     void damagedFactsFileIsWrittenAnew();
+    void closingStopsTheSearchAndKeepsWhatWasFound();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -362,6 +365,39 @@ void TestLibraryTable::damagedFactsFileIsWrittenAnew()
     QCOMPARE(cache.Size(), std::size_t(5));
     // The library itself is never touched.
     QCOMPARE(ReadFile(QStringLiteral("sudoku.db")), library);
+}
+
+void TestLibraryTable::closingStopsTheSearchAndKeepsWhatWasFound()
+{
+    // 20,000 distinct puzzles: the seventeen with its digits renamed.
+    std::string library;
+    std::vector<std::string> puzzles;
+    std::string digits = "123456789";
+    for (int i = 0; i < 20000; ++i) {
+        std::next_permutation(digits.begin(), digits.end());
+        std::string puzzle = kSeventeen;
+        for (char& c : puzzle)
+            if (c != '.')
+                c = digits[static_cast<std::size_t>(c - '1')];
+        library += Record(puzzle, "No." + std::to_string(i + 1));
+        puzzles.push_back(puzzle);
+    }
+    WriteFile(QStringLiteral("sudoku.db"), library);
+    TFileForm form;
+    form.show();
+    QTRY_VERIFY(form.FactsProgress->isVisible());
+    form.hide();
+    QVERIFY(!form.FindingFacts());
+    // What was found so far is kept; a file with some facts or none, never a damaged one.
+    PuzzleFactsCache cache;
+    const auto outcome = cache.Load(kFactsFile.toStdString(), LibraryFactsSearch::kRaterVersion);
+    QVERIFY(outcome == PuzzleFactsCache::LoadOutcome::Loaded || outcome == PuzzleFactsCache::LoadOutcome::Missing);
+    int rated = 0;
+    for (const std::string& puzzle : puzzles) {
+        const PuzzleFacts* facts = cache.Find(puzzle);
+        rated += facts && facts->rating != PuzzleFacts::Rating::Unknown ? 1 : 0;
+    }
+    QVERIFY2(rated < 20000, "the search ran to its end before the window closed");
 }
 
 QTEST_MAIN(TestLibraryTable)
