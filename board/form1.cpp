@@ -11,6 +11,7 @@
 
 #include "about_form.h"
 #include "program_font.h"
+#include "puzzle_analysis_dialog.h"
 #include "puzzle_library.h"
 #include "solution_count_panel.h"
 #include "solution_count_setting.h"
@@ -133,6 +134,9 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
     connect(countPanel, &SolutionCountPanel::StateChanged, this,
             [this] { FindWrongMenu->setEnabled(countPanel->HasNoSolution()); });
     ShowCountMenu = AddShowSolutionCountItem(ui->N3, countPanel, this->settings.get());
+    AnalysisMenu = ui->N3->addAction(QString::fromUtf8(kAnalysisItem));
+    AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
+    connect(AnalysisMenu, &QAction::triggered, this, &TForm1::AnalysisMenuClick);
 
     GenerateMenu = new QAction(QStringLiteral("新しい問題を作る..."), this);
     GenerateMenu->setObjectName(QStringLiteral("GenerateMenu"));

@@ -8,6 +8,7 @@
 // Its parts keep their designer names as object names (Edit0 .. Edit80,
 // Shape1 .. Shape9, lockmenu, PopupMenu2, StatusPanel ...).
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "wrong_digit_command.h"
 
 class BoardHistory;
+class PuzzleAnalysisDialog;
 class PuzzleLibrary;
 class QPrinter;
 class QContextMenuEvent;
@@ -102,6 +104,11 @@ public:
     // Runs on the worker thread before the engine in every search of the
     // window (solve, hint, 誤りを探す): tests make the engine slow with it.
     void SetSearchSeam(std::function<void()> seam);
+    // The window of the last "問題の分析", while it exists.
+    PuzzleAnalysisDialog* AnalysisDialog() const;
+    // The puzzle "問題の分析" looks at: the givens when a problem is set,
+    // else every digit on the board.
+    std::array<std::int32_t, 81> AnalysedPuzzle() const;
 
     // Prints the puzzles, or writes them to a PDF file, with the dialogs
     // shown over `over`; the list window's printing comes here too.
@@ -141,6 +148,7 @@ public slots:
     void PrintMenuClick();
     void PdfMenuClick();
     void PageSetupMenuClick();
+    void AnalysisMenuClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -192,6 +200,8 @@ private:
     QAction* ShowCountMenu = nullptr;  // 解の数を表示, in the 解答 menu
     QAction* GenerateMenu = nullptr;   // 新しい問題を作る..., in the ファイル menu
     std::shared_ptr<QPrinter> printer;  // made at the first print or page setup
+    QAction* AnalysisMenu = nullptr;   // 問題の分析, in the 解答 menu
+    QPointer<PuzzleAnalysisDialog> analysisDialog;
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;

@@ -8,6 +8,7 @@
 
 #include "board_state.h"
 #include "form1.h"
+#include "puzzle_analysis_dialog.h"
 #include "solution_count_panel.h"
 #include "sound.h"
 #include "ui_form1.h"
@@ -109,5 +110,8 @@ void TForm1::BoardChanged()
         return;
     countedBoard = board;
     marks.Clear();
+    // The analysis shown was of the board before.
+    if (analysisDialog)
+        analysisDialog->close();
     countPanel->BoardChanged(board);
 }

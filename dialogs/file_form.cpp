@@ -1,12 +1,18 @@
 #include "file_form.h"
 
-#include <QAbstractListModel>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableView>
 #include <QFile>
 #include <QFileDialog>
 #include <QHideEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -15,14 +21,18 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "code_page_932.h"
 #include "comment_form.h"
 #include "duplicate_search.h"
+#include "library_facts_search.h"
 #include "library_transfer.h"
 #include "message_box.h"
 #include "program_font.h"
+#include "puzzle_line_filter.h"
 #include "ui_file_form.h"
 
 TFileForm* FileForm = nullptr;
@@ -35,6 +45,8 @@ const QString kWriteFailed = QStringLiteral("sudoku.db に書き込めません�
 const QString kChangedElsewhere = QStringLiteral("sudoku.db がほかで変更されていたため、一覧を読み直しました");
 const QString kSearchingDuplicates = QStringLiteral("重複を探しています…");
 const QString kNoDuplicates = QStringLiteral("重複する問題はありません");
+const QString kMovesNeedStoredOrder =
+    QStringLiteral("並べ替えや絞り込みの表示中は移動できません (番号の見出しで元の順に戻ります)");
 
 // "重複 2/5 組目: 3 問 (4, 17, 230)": the group shown, of how many, and its
 // records' numbers as the list shows them.
@@ -110,47 +122,6 @@ public:
 
 }  // namespace
 
-// The lines of the list, read-only: each made from its record when the view
-// asks for it, so a library of 100,000 records costs the list no copy of it.
-// The number of lines is taken at each refresh; the store may change in
-// between (an append while the window is hidden), and a line the store no
-// longer holds is shown empty until the next refresh.
-class PuzzleLineModel : public QAbstractListModel {
-public:
-    PuzzleLineModel(const PuzzleStore& store, QObject* parent) : QAbstractListModel(parent), store(store) {}
-
-    void BeginRefresh() { beginResetModel(); }
-    void EndRefresh()
-    {
-        count = static_cast<int>(store.Count());
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count ||
-            static_cast<std::size_t>(index.row()) >= store.Count())
-            return {};
-        // Built as UTF-8 and made a QString once.
-        std::string line = std::to_string(index.row() + 1);
-        line += ' ';
-        line += CodePage932ToUtf8(store.CommentList()[static_cast<std::size_t>(index.row())]);
-        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
-                               : Qt::NoItemFlags;
-    }
-
-private:
-    const PuzzleStore& store;
-    int count = 0;
-};
-
 TFileForm::TFileForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
@@ -174,9 +145,26 @@ TFileForm::TFileForm(QWidget* parent)
     ImportMenu = designed.ImportMenu;
     ExportMenu = designed.ExportMenu;
     setFont(ProgramFont(12));
-    Lines = new PuzzleLineModel(Store, this);
-    ListBox1->setModel(Lines);
+    Lines = new PuzzleLineModel(Store, FactsCache, this);
+    ShownLines = new PuzzleLineFilter(Lines, this);
+    ListBox1->setModel(ShownLines);
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
+    ListBox1->verticalHeader()->hide();
+    ListBox1->verticalHeader()->setMinimumSectionSize(12);
+    ListBox1->verticalHeader()->setDefaultSectionSize(12);
+    ListBox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListBox1->setWordWrap(false);
+    QHeaderView* header = ListBox1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    for (const auto& [column, width] : {std::pair{NumberColumn, 52}, std::pair{GivensColumn, 40},
+                                        std::pair{SolutionsColumn, 40}, std::pair{RatingColumn, 56},
+                                        std::pair{SymmetryColumn, 64}})
+        header->resizeSection(column, width);
+    ListBox1->setSortingEnabled(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { UpdateMoveButtons(); });
 
     MainMenu1 = new QMenuBar(this);
     N1 = MainMenu1->addMenu(QStringLiteral("メニュー(&M)"));
@@ -194,6 +182,7 @@ TFileForm::TFileForm(QWidget* parent)
     NextGroupMenu = N1->addAction(QStringLiteral("次のグループ"));
     NextGroupMenu->setObjectName(QStringLiteral("NextGroupMenu"));
     NextGroupMenu->setEnabled(false);
+    BuildFilterBar();
     FormLayout->setMenuBar(MainMenu1);
     // The list and the panels keep their size; the menu bar comes on top.
     resize(width(), height() + MainMenu1->sizeHint().height());
@@ -217,6 +206,27 @@ TFileForm::TFileForm(QWidget* parent)
     connect(ExportMenu, &QAction::triggered, this, &TFileForm::ExportMenuClick);
     connect(DuplicatesMenu, &QAction::triggered, this, &TFileForm::DuplicatesMenuClick);
     connect(NextGroupMenu, &QAction::triggered, this, &TFileForm::NextGroupMenuClick);
+    FactsSearch = new LibraryFactsSearch(this);
+    FactsProgress = new QProgressBar(StatusBar1);
+    FactsProgress->setObjectName(QStringLiteral("FactsProgress"));
+    FactsProgress->setMaximumHeight(14);
+    FactsProgress->setMaximumWidth(160);
+    FactsProgress->setFormat(QStringLiteral("解と難易度 %p%"));
+    FactsProgress->hide();
+    StatusBar1->addPermanentWidget(FactsProgress);
+    connect(FactsSearch, &LibraryFactsSearch::Progress, this, [this](int done, int total) {
+        FactsProgress->setMaximum(total);
+        FactsProgress->setValue(done);
+        TakeFoundFacts();
+    });
+    connect(FactsSearch, &LibraryFactsSearch::Finished, this, [this] {
+        TakeFoundFacts();
+        Lines->FactsChanged();
+        SaveFacts();
+        FactsProgress->hide();
+        // Records added meanwhile (an import) are looked at in turn.
+        FindMissingFacts();
+    });
     Duplicates = new DuplicateSearch(this);
     connect(Duplicates, &DuplicateSearch::Finished, this, &TFileForm::ShowDuplicates);
     AskFileName = [this](FileQuestion question) { return AskWithFileDialog(this, question); };
@@ -226,6 +236,7 @@ TFileForm::TFileForm(QWidget* parent)
     connect(UpforwardButton, &QPushButton::clicked, this, &TFileForm::UpforwardButtonClick);
     connect(DownforwardButton, &QPushButton::clicked, this, &TFileForm::DownforwardButtonClick);
     ListBox1->viewport()->installEventFilter(this);
+    ListBox1->installEventFilter(this);
 
     // The list view makes a line current without selecting it (on focus, on
     // Ctrl+click); callers take the current line as the chosen one.
@@ -240,7 +251,15 @@ bool TFileForm::FormActivate()
     ForgetDuplicates();
     Lines->BeginRefresh();
     const bool read = Store.LoadPuzzleFile();
+    LoadFacts();
     Lines->EndRefresh();
+    UpdateMoveButtons();
+    // Once the window has drawn the lines: finding what is missing looks
+    // at every record.
+    if (isVisible()) {
+        FactsLookPending = true;
+        QTimer::singleShot(0, this, &TFileForm::FindMissingFacts);
+    }
     return read;
 }
 
@@ -251,23 +270,59 @@ int TFileForm::LineCount() const
 
 QString TFileForm::LineText(int i) const
 {
-    return Lines->index(i).data(Qt::DisplayRole).toString();
+    return Lines->LineText(i);
+}
+
+int TFileForm::ShownLineCount() const
+{
+    return ShownLines->rowCount();
+}
+
+QString TFileForm::ShownText(int i, Column column) const
+{
+    return ShownLines->index(i, column).data(Qt::DisplayRole).toString();
+}
+
+int TFileForm::RecordOfShownLine(int i) const
+{
+    return ShownLines->mapToSource(ShownLines->index(i, 0)).row();
+}
+
+void TFileForm::SortBy(int column, Qt::SortOrder order)
+{
+    ListBox1->horizontalHeader()->setSortIndicator(column, order);
+}
+
+bool TFileForm::MovesAllowed() const
+{
+    return ShownLines->InStoredOrder() && !ShownLines->Filter().Active();
+}
+
+std::string TFileForm::FactsPath() const
+{
+    return FactsCachePath(Store.Path());
+}
+
+bool TFileForm::FindingFacts() const
+{
+    return FactsLookPending || FactsSearch->Running();
 }
 
 int TFileForm::CurrentLine() const
 {
-    return ListBox1->currentIndex().row();
+    return ShownLines->mapToSource(ListBox1->currentIndex()).row();
 }
 
 void TFileForm::SetCurrentLine(int i)
 {
-    ListBox1->selectionModel()->setCurrentIndex(Lines->index(i), QItemSelectionModel::ClearAndSelect);
+    ListBox1->selectionModel()->setCurrentIndex(ShownLines->mapFromSource(Lines->index(i, 0)),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TFileForm::ChosenLine() const
 {
-    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : ShownLines->mapToSource(selected.first()).row();
 }
 
 void TFileForm::QMenuClick()
@@ -301,6 +356,8 @@ void TFileForm::DelMenuClick()
 
 void TFileForm::UpforwardButtonClick()
 {
+    if (!MovesAllowed())
+        return;
     const int i = CurrentLine();
     if (i < 1 || i >= static_cast<int>(Store.PuzzleList().size()))
         return;
@@ -310,6 +367,8 @@ void TFileForm::UpforwardButtonClick()
 
 void TFileForm::DownforwardButtonClick()
 {
+    if (!MovesAllowed())
+        return;
     const int i = CurrentLine();
     if (i < 0 || i >= LineCount() - 1 || i + 1 >= static_cast<int>(Store.PuzzleList().size()))
         return;
@@ -395,12 +454,13 @@ void TFileForm::SelectGroup(std::size_t group)
     ShownGroup = group;
     QItemSelection lines;
     for (std::size_t record : Groups[group]) {
-        const QModelIndex line = Lines->index(static_cast<int>(record));
-        lines.select(line, line);
+        const QModelIndex line = ShownLines->mapFromSource(Lines->index(static_cast<int>(record), 0));
+        if (line.isValid())
+            lines.select(line, line);
     }
     QItemSelectionModel* selection = ListBox1->selectionModel();
-    selection->select(lines, QItemSelectionModel::ClearAndSelect);
-    const QModelIndex first = Lines->index(static_cast<int>(Groups[group].front()));
+    selection->select(lines, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QModelIndex first = ShownLines->mapFromSource(Lines->index(static_cast<int>(Groups[group].front()), 0));
     selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     ListBox1->scrollTo(first);
     StatusBar1->showMessage(GroupText(group, Groups));
@@ -418,8 +478,12 @@ void TFileForm::ForgetDuplicates()
 void TFileForm::hideEvent(QHideEvent* event)
 {
     // Nobody is left to see the answer.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         ForgetDuplicates();
+        FactsSearch->Stop();
+        FactsProgress->hide();
+        SaveFacts();
+    }
     QDialog::hideEvent(event);
 }
 
@@ -427,6 +491,8 @@ void TFileForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         const bool read = FormActivate();
+        FactsLookPending = true;
+        QTimer::singleShot(0, this, &TFileForm::FindMissingFacts);
         QButton->setFocus();  // first in the tab order, wherever the focus was left
         // Told once the window is on screen, not in the middle of showing it.
         if (!read)
@@ -445,6 +511,20 @@ void TFileForm::keyPressEvent(QKeyEvent* event)
 
 bool TFileForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Home and End go to the first and last line, as in a list, not to the
+    // first and last column of the table.
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier &&
+            ShownLines->rowCount() > 0) {
+            const int row = key->key() == Qt::Key_Home ? 0 : ShownLines->rowCount() - 1;
+            const QModelIndex line = ShownLines->index(row, std::max(0, ListBox1->currentIndex().column()));
+            ListBox1->selectionModel()->setCurrentIndex(
+                line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ListBox1->scrollTo(line);
+            return true;
+        }
+    }
     // A double click anywhere in the list chooses, on a line or not.
     if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -455,7 +535,7 @@ bool TFileForm::eventFilter(QObject* watched, QEvent* event)
 void TFileForm::MatchCurrentToSelection()
 {
     QItemSelectionModel* selection = ListBox1->selectionModel();
-    const QModelIndexList selected = selection->selectedIndexes();
+    const QModelIndexList selected = selection->selectedRows();
     if (selected.isEmpty()) {
         if (selection->currentIndex().isValid())
             selection->clearCurrentIndex();
@@ -484,4 +564,128 @@ void TFileForm::WriteAndRefresh(int lineToSelect)
 void TFileForm::Tell(const QString& text)
 {
     AppMessageBox(this, text, kCaption, MessageButtons::Ok);
+}
+
+void TFileForm::BuildFilterBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("FilterBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+    FilterEdit = new QLineEdit(bar);
+    FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
+    FilterEdit->setPlaceholderText(QStringLiteral("コメントで絞り込み"));
+    FilterEdit->setClearButtonEnabled(true);
+    const auto ratingBox = [bar](const char* name, double value) {
+        auto* box = new QDoubleSpinBox(bar);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setDecimals(1);
+        box->setRange(0.0, 12.0);
+        box->setSingleStep(0.1);
+        box->setValue(value);
+        return box;
+    };
+    MinRatingBox = ratingBox("MinRatingBox", 0.0);
+    MaxRatingBox = ratingBox("MaxRatingBox", 12.0);
+    UniqueOnlyBox = new QCheckBox(QStringLiteral("解が1つのみ"), bar);
+    UniqueOnlyBox->setObjectName(QStringLiteral("UniqueOnlyBox"));
+    layout->addWidget(FilterEdit, 1);
+    layout->addWidget(new QLabel(QStringLiteral("難易度"), bar));
+    layout->addWidget(MinRatingBox);
+    layout->addWidget(new QLabel(QStringLiteral("〜"), bar));
+    layout->addWidget(MaxRatingBox);
+    layout->addWidget(UniqueOnlyBox);
+    // Below the table, above the buttons: the table starts right under the menu bar.
+    FormLayout->insertWidget(FormLayout->indexOf(ListBox1) + 1, bar);
+    // After the list in the tab order: the buttons and the list come first.
+    setTabOrder(ListBox1, FilterEdit);
+    setTabOrder(FilterEdit, MinRatingBox);
+    setTabOrder(MinRatingBox, MaxRatingBox);
+    setTabOrder(MaxRatingBox, UniqueOnlyBox);
+    connect(FilterEdit, &QLineEdit::textChanged, this, &TFileForm::ApplyFilter);
+    connect(MinRatingBox, &QDoubleSpinBox::valueChanged, this, &TFileForm::ApplyFilter);
+    connect(MaxRatingBox, &QDoubleSpinBox::valueChanged, this, &TFileForm::ApplyFilter);
+    connect(UniqueOnlyBox, &QCheckBox::toggled, this, &TFileForm::ApplyFilter);
+}
+
+void TFileForm::ApplyFilter()
+{
+    LineFilter filter;
+    filter.text = FilterEdit->text();
+    filter.minRating = static_cast<int>(MinRatingBox->value() * 10 + 0.5);
+    filter.maxRating = static_cast<int>(MaxRatingBox->value() * 10 + 0.5);
+    filter.uniqueOnly = UniqueOnlyBox->isChecked();
+    ShownLines->SetFilter(filter);
+    UpdateMoveButtons();
+}
+
+void TFileForm::UpdateMoveButtons()
+{
+    const bool allowed = MovesAllowed();
+    for (QPushButton* button : {UpforwardButton, DownforwardButton}) {
+        button->setEnabled(allowed);
+        button->setToolTip(allowed ? QString() : kMovesNeedStoredOrder);
+    }
+}
+
+void TFileForm::LoadFacts()
+{
+    if (FactsLoadedFor == Store.Path())
+        return;
+    FactsSearch->Stop();
+    FactsLoadedFor = Store.Path();
+    // A damaged file or one of other ratings is written anew once found.
+    FactsChanged = FactsCache.Load(FactsPath(), LibraryFactsSearch::kRaterVersion) !=
+                   PuzzleFactsCache::LoadOutcome::Loaded;
+}
+
+void TFileForm::FindMissingFacts()
+{
+    FactsLookPending = false;
+    if (FactsSearch->Running() || !isVisible())
+        return;
+    std::vector<std::string> missing = Lines->PuzzlesWithoutFacts();
+    if (missing.empty()) {
+        FactsProgress->hide();
+        if (FactsChanged)
+            SaveFacts();
+        return;
+    }
+    FactsProgress->setRange(0, static_cast<int>(missing.size()) * 2);
+    FactsProgress->setValue(0);
+    FactsProgress->show();
+    FactsSearch->Start(std::move(missing));
+}
+
+void TFileForm::TakeFoundFacts()
+{
+    const auto found = FactsSearch->TakeFound();
+    if (found.empty())
+        return;
+    for (const auto& [puzzle, facts] : found) {
+        const PuzzleFacts* known = FactsCache.Find(puzzle);
+        PuzzleFacts merged = known ? *known : PuzzleFacts{};
+        if (facts.rating != PuzzleFacts::Rating::Unknown)
+            merged = facts;
+        else
+            merged.solutions = facts.solutions;
+        FactsCache.Put(puzzle, merged);
+    }
+    FactsChanged = true;
+    // The table takes them up once a second: a sorted or filtered view of
+    // a large library places every changed line anew.
+    if (!FactsSearch->Running() || !FactsShown.isValid() || FactsShown.elapsed() >= 1000) {
+        Lines->FactsChanged();
+        FactsShown.start();
+    }
+}
+
+void TFileForm::SaveFacts()
+{
+    if (!FactsChanged || FactsLoadedFor.empty())
+        return;
+    // Not written: it is found again next time.
+    if (FactsCache.Save(FactsCachePath(FactsLoadedFor), LibraryFactsSearch::kRaterVersion))
+        FactsChanged = false;
 }

@@ -2,19 +2,31 @@
 // The puzzle list window: one line per record of the library, to open a
 // puzzle, change its comment, delete it or move it up and down. Every edit
 // is written to the file at once and the list is then rebuilt from the file.
+// The lines form a table (number, givens, solutions, rating, symmetry,
+// comment) that can be sorted by a column and filtered, as a view only: the
+// library keeps its order, and moving is possible only while the lines
+// stand in that order. Solutions and ratings are found beside the window's
+// thread and kept in a file of their own beside the library.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
 #include "duplicate_groups.h"
+#include "puzzle_facts_cache.h"
+#include "puzzle_line_model.h"
 #include "puzzle_store.h"
 
 class QAction;
 class QFrame;
 class QKeyEvent;
-class QListView;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QProgressBar;
+class QTableView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -23,7 +35,8 @@ class QShowEvent;
 class QStatusBar;
 class QVBoxLayout;
 class DuplicateSearch;
-class PuzzleLineModel;
+class LibraryFactsSearch;
+class PuzzleLineFilter;
 
 class TFileForm : public QDialog {
     Q_OBJECT
@@ -32,7 +45,7 @@ public:
 
     // The parts laid out in file_form.ui.
     QVBoxLayout* FormLayout = nullptr;
-    QListView* ListBox1 = nullptr;
+    QTableView* ListBox1 = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* QButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -51,6 +64,15 @@ public:
     // step to the next group found.
     QAction* DuplicatesMenu = nullptr;
     QAction* NextGroupMenu = nullptr;
+    // Built here: the filter above the table, and the progress of the
+    // solutions and ratings being found in the status bar.
+    QLineEdit* FilterEdit = nullptr;         // comment text
+    QDoubleSpinBox* MinRatingBox = nullptr;  // ER range
+    QDoubleSpinBox* MaxRatingBox = nullptr;
+    QCheckBox* UniqueOnlyBox = nullptr;      // only puzzles with one solution
+    QProgressBar* FactsProgress = nullptr;
+
+    using Column = ListColumn;
 
     // Menus built here (their items come from file_form.ui).
     QMenuBar* MainMenu1 = nullptr;
@@ -73,8 +95,24 @@ public:
     // Line i as the list shows it: the record's number, a space and its
     // whole comment field (padding and CR LF included).
     QString LineText(int i) const;
+    // The lines shown, sorted and filtered, and the text of a column of
+    // shown line i; the record a shown line stands for.
+    int ShownLineCount() const;
+    QString ShownText(int i, Column column) const;
+    int RecordOfShownLine(int i) const;
+    // Sorts the shown lines by `column` (-1: the library's order).
+    void SortBy(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // True when the lines stand in the library's order, unfiltered: only
+    // then do ↑ and ↓ move a record.
+    bool MovesAllowed() const;
+    // The facts file beside the library, and whether solutions and ratings
+    // are still being found.
+    const PuzzleFactsCache& Facts() const { return FactsCache; }
+    std::string FactsPath() const;
+    bool FindingFacts() const;
+
     // The current line, -1 when none; and the line made current and the
-    // only one selected (-1: none).
+    // only one selected (-1: none). Lines are records (the library's order).
     int CurrentLine() const;
     void SetCurrentLine(int i);
 
@@ -126,8 +164,22 @@ private:
     void ShowDuplicates(const std::vector<DuplicateGroup>& groups);
     void SelectGroup(std::size_t group);
     void ForgetDuplicates();
+    void BuildFilterBar();
+    void ApplyFilter();
+    void UpdateMoveButtons();
+    void LoadFacts();
+    void FindMissingFacts();
+    void TakeFoundFacts();
+    void SaveFacts();
 
     PuzzleLineModel* Lines = nullptr;
+    PuzzleLineFilter* ShownLines = nullptr;
+    LibraryFactsSearch* FactsSearch = nullptr;
+    PuzzleFactsCache FactsCache;
+    std::string FactsLoadedFor;  // the library whose facts file FactsCache holds
+    bool FactsChanged = false;   // found since the file was written
+    bool FactsLookPending = false;  // FindMissingFacts is to run once the lines are drawn
+    QElapsedTimer FactsShown;    // since the table last took up the facts found
     DuplicateSearch* Duplicates = nullptr;
     std::vector<DuplicateGroup> Groups;
     std::size_t ShownGroup = 0;

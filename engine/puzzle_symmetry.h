@@ -48,6 +48,14 @@ public:
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr void Add(Symmetry s) { bits_ |= Bit(s); }
     constexpr bool operator==(const SymmetrySet&) const = default;
+    // The set as one byte, for storing it.
+    constexpr std::uint8_t Bits() const { return bits_; }
+    static constexpr SymmetrySet FromBits(std::uint8_t bits)
+    {
+        SymmetrySet set;
+        set.bits_ = bits;
+        return set;
+    }
 
 private:
     static constexpr std::uint8_t Bit(Symmetry s) { return s == Symmetry::None ? 0 : std::uint8_t(1u << int(s)); }

@@ -252,7 +252,8 @@ void TestBoardWindow::menusAtCreation_data()
     QTest::newRow("edit") << "EditMenu"
         << QStringList{"UndoMenu:元に戻す(&U):off", "RedoMenu:やり直し(&R):off"};
     QTest::newRow("answer") << "N3"
-        << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on"};
+        << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on",
+                       "AnalysisMenu:問題の分析:on"};
     QTest::newRow("initialise") << "Clear1"
         << QStringList{"CLRMenu:クリア(&C):on", "RecoveryMenu:解く前に戻す(&B):on"};
     QTest::newRow("help") << "Help1" << QStringList{"about1:バージョン情報(&A)...:on", "N1:-"};

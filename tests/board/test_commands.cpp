@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // sudoku.db in a temporary directory made the current directory.
 #include <QDir>
 #include <QFile>
-#include <QListView>
+#include <QTableView>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,7 +67,7 @@ std::string ReadLibrary()
 QString SelectedLines(const TFileForm& form)
 {
     QList<int> rows;
-    for (const QModelIndex& index : form.ListBox1->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : form.ListBox1->selectionModel()->selectedRows())
         rows << index.row() + 1;
     std::sort(rows.begin(), rows.end());
     QStringList numbers;

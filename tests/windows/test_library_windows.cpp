@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -306,8 +306,9 @@ void TestLibraryWindows::tabOrderAndSize_data()
     QTest::newRow("comment dialog") << false << QStringList{"CommentEdit", "Button1", "Button2"} << QSize(529, 255)
                                     << true;
     QTest::newRow("list window") << true
-                                 << QStringList{"QButton", "CancelButton", "UpforwardButton", "DownforwardButton",
-                                                "ListBox1"}
+                                 << QStringList{"QButton",     "CancelButton", "UpforwardButton", "DownforwardButton",
+                                                "ListBox1",    "FilterEdit",   "MinRatingBox",    "MaxRatingBox",
+                                                "UniqueOnlyBox"}
                                  << QSize(519, 556) << false;
 }
 
@@ -693,7 +694,7 @@ void TestLibraryWindows::movePuzzle()
     lines.replace('1', 'A').replace('2', 'B').replace('3', 'C');
     QCOMPARE(LineOrder(form), lines);
     QCOMPARE(form.CurrentLine(), selectedAfter);
-    QCOMPARE(form.ListBox1->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(form.ListBox1->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(form.Store.PuzzleList().at(selectedAfter)[0], records.at(selectedAfter).toLatin1());
 }
 
