@@ -4,11 +4,15 @@
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <optional>
 
+#include "board_history.h"
+#include "board_step.h"
 #include "form1.h"
 #include "typed_entry.h"
 
@@ -71,6 +75,8 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return KeyPress(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            return ShortcutOverride(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
             return FocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
         case QEvent::InputMethodQuery:
@@ -87,6 +93,10 @@ public:
 private:
     bool KeyPress(QLineEdit* cell, QKeyEvent* event)
     {
+        // A board key reaches the cell only when its menu item is disabled
+        // (nothing to undo): it types nothing then.
+        if (IsBoardKey(*event))
+            return true;
         const bool moved = form_->CellKeyDown(cell, KeyDownCode(event->key()));
         const std::optional<char> typed = TypedCharacter(*event);
         if (!typed) {
@@ -103,9 +113,40 @@ private:
         return true;
     }
 
-    // The cell's own menu, opened the way the line edit opens its standard one.
+    // A key bound to one of the window's menu items (Ctrl+Z, Ctrl+Y,
+    // Ctrl+Shift+Z, Ctrl+V, Ctrl+C) is the board's, not the line edit's own:
+    // left unaccepted here, it goes to the menu item. The cell keeps its own
+    // Shift+Insert, Ctrl+Insert, Shift+Delete and Delete.
+    bool ShortcutOverride(QKeyEvent* event)
+    {
+        if (!IsBoardKey(*event))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+    bool IsBoardKey(const QKeyEvent& event) const
+    {
+        const QKeySequence key(event.keyCombination());
+        for (const QAction* action : form_->findChildren<QAction*>())
+            if (action->shortcuts().contains(key))
+                return true;
+        return false;
+    }
+
+    // From the keyboard (the menu key, Shift+F10) the board's own pop-up menu
+    // opens at the cell, so that its digits, ヒント and 誤りを探す have a
+    // keyboard path; a right-click opens the cell's editing menu, the way the
+    // line edit opens its standard one.
     bool ContextMenu(QLineEdit* cell, QContextMenuEvent* event)
     {
+        if (event->reason() == QContextMenuEvent::Keyboard) {
+            const QPoint at = cell->rect().center();
+            QContextMenuEvent boardMenu(QContextMenuEvent::Keyboard, cell->mapTo(form_, at),
+                                        cell->mapToGlobal(at), event->modifiers());
+            QCoreApplication::sendEvent(form_, &boardMenu);
+            return true;
+        }
         QMenu* menu = form_->CreateCellMenu(cell);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
@@ -149,8 +190,11 @@ private:
 void TForm1::SetUpCellEntry()
 {
     auto* filter = new CellEntryFilter(this);
-    for (QLineEdit* cell : Edit)
+    for (QLineEdit* cell : Edit) {
         cell->installEventFilter(filter);
+        // Only the cell's own editing: the board's commands set texts with setText.
+        connect(cell, &QLineEdit::textEdited, this, [this, cell] { CellEdited(cell); });
+    }
 }
 
 bool TForm1::CellKeyDown(QLineEdit* cell, int key)
@@ -163,6 +207,7 @@ bool TForm1::CellKeyDown(QLineEdit* cell, int key)
 
 void TForm1::CellKeyPress(QLineEdit* cell, char key)
 {
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     const rules::BoardSound sound = rules::CellKeyPress(state, TabOrder(cell) - 1, key);
     Show(state);
@@ -173,6 +218,17 @@ void TForm1::CheckCompletion()
 {
     rules::BoardWindowState state = CurrentState();
     const rules::BoardSound sound = rules::CheckCompletion(state);
+    Show(state);
+    Play(sound);
+}
+
+void TForm1::CellEdited(QLineEdit* cell)
+{
+    const BoardHistory::Step step(*history);  // grid still holds the value before the edit
+    rules::BoardWindowState state = CurrentState();
+    const QString text = cell->text();
+    const int caret = QStringView(text).left(cell->cursorPosition()).toUcs4().size();
+    const rules::BoardSound sound = rules::TakeCellEdit(state, TabOrder(cell) - 1, caret);
     Show(state);
     Play(sound);
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <string>
 
+#include "board_history.h"
 #include "clipboard_puzzle.h"
 #include "form1.h"
 #include "message_box.h"
@@ -13,6 +14,7 @@
 void TForm1::PasteMenuClick()
 {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     if (!rules::PastePuzzle(state, std::string_view(text.constData(), text.size()))) {
         AppMessageBox(this, QStringLiteral("クリップボードに問題が見つかりません"),

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "background_solve.h"
+#include "board_history.h"
 #include "board_state.h"
 #include "cell_binding.h"
 #include "engine_commands.h"
@@ -37,6 +38,7 @@ std::function<void()> TForm1::WithSeam(std::function<void()> search) const
 // Captures the whole board, entries included, and steps through its solutions.
 void TForm1::ResolvemenuClick()
 {
+    const BoardHistory::Step step(*history);  // the whole solve
     const rules::BoardWindowState shown = CurrentState();
     const SavedBoards before;  // before ReadAllCells changes problem
     ReadAllCells();
@@ -52,6 +54,7 @@ void TForm1::ResolvemenuClick()
 // Puts back the board as it was last captured.
 void TForm1::RecoveryMenuClick()
 {
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     rules::RestoreProblem(state);
     Show(state);
@@ -96,10 +99,14 @@ void TForm1::FindWrongMenuClick()
 {
     std::array<std::int32_t, 81> board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
-    const WrongDigitFinder find = [this](const std::array<std::int32_t, 81>& cells) {
+    const rules::BoardWindowState shown = CurrentState();
+    std::array<bool, 81> givens{};
+    for (int cell = 0; cell < rules::kCells; ++cell)
+        givens[cell] = rules::IsGiven(shown, cell);
+    const WrongDigitFinder find = [this, givens](const std::array<std::int32_t, 81>& cells) {
         if (searchSeam)
             searchSeam();
-        return FindWrongDigits(cells);
+        return FindWrongDigitsEntriesFirst(cells, givens);
     };
     const std::optional<WrongDigitResult> result =
         FindWrongDigitsInBackground(searchRunner, board, find);

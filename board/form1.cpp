@@ -135,7 +135,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
 
     ui->Help1->setSeparatorsCollapsible(false);  // its separator closes the menu
     // Menus open as windows of their own and do not take the window's font.
-    for (QMenu* menu : {ui->File1, ui->N3, ui->Clear1, ui->Help1, PopupMenu2})
+    for (QMenu* menu : {ui->File1, ui->EditMenu, ui->N3, ui->Clear1, ui->Help1, PopupMenu2})
         menu->setFont(font());
 
     connect(ui->QTableMenu, &QAction::triggered, this, &TForm1::QTableMenuClick);
@@ -155,6 +155,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
     adjustSize();
     move(0, 0);
 
+    SetUpEditMenu();
     SetUpCellEntry();
     ReadAllCells();
     BoardChanged();

@@ -20,6 +20,7 @@
 #include "solver.h"
 #include "wrong_digit_command.h"
 
+class BoardHistory;
 class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
@@ -81,6 +82,9 @@ public:
     bool CellKeyDown(QLineEdit* cell, int key);
     // The cell's text becomes what the typed character leaves in it.
     void CellKeyPress(QLineEdit* cell, char key);
+    // The cell's own editing (paste, drop, delete) changed its text: the cell
+    // keeps one character and grid takes its value.
+    void CellEdited(QLineEdit* cell);
     void CheckCompletion();
 
     // Pop-up entry
@@ -149,6 +153,8 @@ private:
     void BoardChanged();
     // `search` with the seam before it, for the SearchRunner.
     std::function<void()> WithSeam(std::function<void()> search) const;
+    // The 編集 menu's undo and redo over the board's history.
+    void SetUpEditMenu();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -179,6 +185,7 @@ private:
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;
+    BoardHistory* history = nullptr;  // every change of the board, one step per command
     SearchRunner searchRunner{this};  // last: a running search ends before the rest goes
 };
 

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <string>
 
+#include "board_history.h"
 #include "comment_form.h"
 #include "form1.h"
 #include "message_box.h"
@@ -21,6 +22,7 @@ void TForm1::SaveMenuClick()
         return;
     }
     CommentForm->SetCommentBytes(std::string());
+    const BoardHistory::Step step(*history);  // the entries cleared can come back
     ClearAllCells();
     ReadAllCells();
 }
@@ -33,6 +35,7 @@ void TForm1::QTableMenuClick()
     const std::optional<std::string> chosen = library->ChoosePuzzle();
     if (!chosen)
         return;
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     rules::OpenPuzzle(state, *chosen);
     Show(state);

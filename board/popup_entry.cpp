@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "board_history.h"
 #include "form1.h"
 #include "popup_entry.h"
 
@@ -35,6 +36,7 @@ bool TForm1::CellHasFocus(const QLineEdit* cell) const
 
 void TForm1::ApplyDigitToAllCells()
 {
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     const rules::BoardSound sound = rules::ApplyDigitToAllCells(state, SelectedDigit);
     Show(state);

@@ -2,12 +2,14 @@
 // clearing the board.
 #include <QLineEdit>
 
+#include "board_history.h"
 #include "cell_binding.h"
 #include "form1.h"
 #include "problem_setting.h"
 
 void TForm1::lockmenuClick()
 {
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     rules::SetProblem(state);
     Show(state);
@@ -15,6 +17,7 @@ void TForm1::lockmenuClick()
 
 void TForm1::unlockmenuClick()
 {
+    const BoardHistory::Step step(*history);
     rules::BoardWindowState state = CurrentState();
     rules::ReleaseProblem(state);
     Show(state);
@@ -22,6 +25,7 @@ void TForm1::unlockmenuClick()
 
 void TForm1::Clear1Click()
 {
+    const BoardHistory::Step step(*history);
     ClearAllCells();
 }
 

@@ -11,7 +11,10 @@ SearchProgressDialog::SearchProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SearchProgressDialog"));
     setWindowTitle(QString::fromUtf8(kSolverCaption));
-    setModal(true);
+    // Not modal: the runner keeps the board window from taking input, and a
+    // modal dialog would keep the window system's close box of the board
+    // window from reaching it.
+    setModal(false);
     // Only the close box: the dialog is not resized or minimised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

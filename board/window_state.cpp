@@ -1,6 +1,7 @@
 // The window's state for the board's rules, and showing what a rule made of
 // it: each command reads the cells afresh, since the line edits' own editing
 // (Delete, the cells' editing menu) changes their texts without a command.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -62,8 +63,10 @@ void TForm1::Show(const rules::BoardWindowState& state)
             continue;
         cell->setReadOnly(kind == rules::CellKind::Given);
         cell->setProperty(kReleasedProperty, kind == rules::CellKind::Released);
-        if (kind != rules::CellKind::Plain)
-            SetCellColour(cell, kind == rules::CellKind::Given ? kGivenColour : kReleasedColour);
+        // Back to plain only through an undo: the system's colour again.
+        SetCellColour(cell, kind == rules::CellKind::Given      ? kGivenColour
+                            : kind == rules::CellKind::Released ? kReleasedColour
+                                                                : QApplication::palette(cell).color(QPalette::Base));
         DescribeCell(cell);
     }
 
@@ -97,9 +100,8 @@ void TForm1::Play(rules::BoardSound sound)
 
 void TForm1::BoardChanged()
 {
-    // A solve shows its solutions on the way; the count waits for its end.
-    if (searchRunner.IsRunning())
-        return;
+    // Runs on the window's thread only: while a search runs, that is at the
+    // solve's prompts, when the board shown is a solution and the solver waits.
     std::array<std::int32_t, 81> board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
     // Commands that only move the focus or the status leave the count standing.

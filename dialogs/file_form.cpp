@@ -37,6 +37,7 @@ QString AskWithFileDialog(QWidget* parent, TFileForm::FileQuestion question)
     QFileDialog dialog(parent, import ? QStringLiteral("問題の取り込み") : QStringLiteral("問題の書き出し"));
     // Qt's own dialog, so that every text is ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFont(ProgramFont(12));  // a dialog of its own takes no font from its parent
     dialog.setAcceptMode(import ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(import ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(import ? QStringList{QStringLiteral("問題ファイル (*.txt *.sdm *.sdk *.ss)"),
@@ -158,7 +159,7 @@ TFileForm::TFileForm(QWidget* parent)
     ListBox1->setItemDelegate(new OneLineDelegate(ListBox1));
 
     MainMenu1 = new QMenuBar(this);
-    N1 = MainMenu1->addMenu(QStringLiteral("メニュー"));
+    N1 = MainMenu1->addMenu(QStringLiteral("メニュー(&M)"));
     N1->addAction(QMenu);
     N2 = N1->addSeparator();
     N1->addAction(ChangeMenu);

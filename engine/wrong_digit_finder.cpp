@@ -27,6 +27,12 @@ WrongDigitResult Stopped()
 
 WrongDigitResult FindWrongDigits(const std::array<std::int32_t, 81>& cells)
 {
+    return FindWrongDigitsEntriesFirst(cells, std::array<bool, 81>{});
+}
+
+WrongDigitResult FindWrongDigitsEntriesFirst(const std::array<std::int32_t, 81>& cells,
+                                             const std::array<bool, 81>& givens)
+{
     switch (IsSolvable(cells)) {
     case Solvable::Yes:
         return {WrongDigitOutcome::AlreadySolvable, {}};
@@ -42,30 +48,40 @@ WrongDigitResult FindWrongDigits(const std::array<std::int32_t, 81>& cells)
             filled.push_back(index);
 
     std::array<std::int32_t, 81> trial = cells;
-    for (int index : filled) {
-        trial[index] = 0;
-        const Solvable solvable = IsSolvable(trial);
-        trial[index] = cells[index];
-        if (solvable == Solvable::Stopped)
-            return Stopped();
-        if (solvable == Solvable::Yes)
-            return {WrongDigitOutcome::Found, {index}};
-    }
-
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-        const int first = filled[i];
-        trial[first] = 0;
-        for (std::size_t j = i + 1; j < filled.size(); ++j) {
-            const int second = filled[j];
-            trial[second] = 0;
+    for (const int givensInFix : {0, 1}) {
+        for (int index : filled) {
+            if (int{givens[index]} != givensInFix)
+                continue;
+            trial[index] = 0;
             const Solvable solvable = IsSolvable(trial);
-            trial[second] = cells[second];
+            trial[index] = cells[index];
             if (solvable == Solvable::Stopped)
                 return Stopped();
             if (solvable == Solvable::Yes)
-                return {WrongDigitOutcome::Found, {first, second}};
+                return {WrongDigitOutcome::Found, {index}};
         }
-        trial[first] = cells[first];
+    }
+
+    for (const int givensInFix : {0, 1, 2}) {
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            const int first = filled[i];
+            if (int{givens[first]} > givensInFix)
+                continue;
+            trial[first] = 0;
+            for (std::size_t j = i + 1; j < filled.size(); ++j) {
+                const int second = filled[j];
+                if (int{givens[first]} + int{givens[second]} != givensInFix)
+                    continue;
+                trial[second] = 0;
+                const Solvable solvable = IsSolvable(trial);
+                trial[second] = cells[second];
+                if (solvable == Solvable::Stopped)
+                    return Stopped();
+                if (solvable == Solvable::Yes)
+                    return {WrongDigitOutcome::Found, {first, second}};
+            }
+            trial[first] = cells[first];
+        }
     }
     return {WrongDigitOutcome::NotFound, {}};
 }

@@ -24,6 +24,12 @@ struct WrongDigitResult {
 // result is the first that works: the first single cell, or when none is
 // enough the first pair. Touches no global board.
 WrongDigitResult FindWrongDigits(const std::array<std::int32_t, 81>& cells);
+// The same, with the user's digits before the givens: `givens` marks the
+// cells of the set problem. A fix of fewer cells still comes first; among
+// fixes of one size, those with fewer givens come first, each group in the
+// order above. A typed digit is far more often the wrong one than a given.
+WrongDigitResult FindWrongDigitsEntriesFirst(const std::array<std::int32_t, 81>& cells,
+                                             const std::array<bool, 81>& givens);
 
 inline constexpr const char* kFindWrongDigitsItem = "誤りを探す";
 inline constexpr const char* kNoFixWithinTwoCells = "2マスまでの見直しでは解けるようになりません";

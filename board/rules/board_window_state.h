@@ -4,6 +4,7 @@
 // board values themselves are the engine's process-wide arrays grid and
 // problem (board_state.h); the rules read and write them directly.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace rules {
@@ -13,7 +14,7 @@ inline constexpr int kNoCell = -1;
 
 // A given is read-only and sky blue; a released given stays editable white;
 // a plain cell has never been set and keeps the system's colour.
-enum class CellKind { Plain, Given, Released };
+enum class CellKind : std::uint8_t { Plain, Given, Released };
 
 // The sound a command asks for.
 enum class BoardSound { None, DefaultBeep, Information };

@@ -236,13 +236,15 @@ void TestBoardWindow::menusAtCreation_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("menu bar") << "MainMenu1"
-        << QStringList{"File1:ファイル(&F):on", "lockmenu:問題設定(&S):on",
+        << QStringList{"File1:ファイル(&F):on", "EditMenu:編集(&E):on", "lockmenu:問題設定(&S):on",
                        "unlockmenu:設定解除(&X):off", "N3:解答(&V):on", "Clear1:初期化(&I):on",
                        "Help1:ヘルプ(&H):on"};
     QTest::newRow("file") << "File1"
         << QStringList{"QTableMenu:問題一覧(&T):on", "SaveMenu:問題の保存:off",
                        "PasteMenu:クリップボードから読込(&P):on", "CopyMenu:問題をコピー(&C):on",
                        "N2:-", "Exit1:終了(&X):on"};
+    QTest::newRow("edit") << "EditMenu"
+        << QStringList{"UndoMenu:元に戻す(&U):off", "RedoMenu:やり直し(&R):off"};
     QTest::newRow("answer") << "N3"
         << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on"};
     QTest::newRow("initialise") << "Clear1"

@@ -205,7 +205,7 @@ void TestEntry::typedKeys_data()
                            << " " << 0 << 11 << "7" << 1 << "" << 0;
     QTest::newRow("Escape") << "10:5 11:7" << 10 << int(Qt::Key_Escape) << none
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
-    QTest::newRow("Ctrl+V") << "10:5 11:7" << 10 << int(Qt::Key_V) << ctrl
+    QTest::newRow("Ctrl+X") << "10:5 11:7" << 10 << int(Qt::Key_X) << ctrl
                             << " " << 0 << 11 << "7" << 1 << "" << 0;
     QTest::newRow("Ctrl+digit types nothing") << "10:3 11:7" << 10 << int(Qt::Key_5) << ctrl
                                               << "3" << 3 << 10 << "3" << 1 << kOldStatus << 0;
@@ -538,7 +538,7 @@ void TestEntry::rightClickOnACellOpensItsOwnMenu()
 void TestEntry::menusUseTheWindowsFont_data()
 {
     QTest::addColumn<QString>("menu");  // "cell": the cells' own menu
-    for (const char* menu : {"File1", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
+    for (const char* menu : {"File1", "EditMenu", "N3", "Clear1", "Help1", "PopupMenu2", "cell"})
         QTest::newRow(menu) << menu;
 }
 
@@ -565,8 +565,8 @@ void TestEntry::menusUseTheWindowsFont()
     QCOMPARE(shown.pixelSize(), form->font().pixelSize());
 }
 
-// Ctrl+Z, X, C, V and A typed in a cell blank it and move on, so the cells'
-// menu does not offer them as shortcuts.
+// Ctrl+X and A typed in a cell blank it and move on, and Ctrl+Z, C and V are
+// the board's undo, copy and paste, so the cells' menu offers no shortcuts.
 void TestEntry::cellMenuShowsNoShortcuts()
 {
     QStringList texts;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -152,9 +153,12 @@ private slots:
     void switchHidesThePanelAndIsRemembered();
     void finderMarksTheCellUntilTheBoardChanges();
     void finderIsEnabledOnlyWhenThereIsNoFilling();
+    void finderNamesTypedDigitsBeforeGivens();
     void cancelLeavesEverythingAsBefore_data();
     void cancelLeavesEverythingAsBefore();
     void closingTheWindowDuringASolveStopsItAndCloses();
+    void progressDialogLeavesTheCloseBoxToTheWindow();
+    void countFollowsTheSolutionAtEachPrompt();
 
 private:
     QTemporaryDir dir;
@@ -330,6 +334,28 @@ void TestSearchCommands::finderIsEnabledOnlyWhenThereIsNoFilling()
     QVERIFY(!item->isEnabled());
 }
 
+// A set puzzle with two wrong digits typed: emptying both fixes it, and so
+// would a pair with a given that comes first in reading order.
+void TestSearchCommands::finderNamesTypedDigitsBeforeGivens()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral(
+        "530070000600195000098000060800060003400803001700020006060000280000419005000080079"));
+    Form1->PasteMenuClick();
+    QTest::keyClick(Cell(2), Qt::Key_1);
+    QTest::keyClick(Cell(72), Qt::Key_2);
+    QCOMPARE(Values(grid)[2], 1);
+    QCOMPARE(Values(grid)[72], 2);
+    QTRY_COMPARE_WITH_TIMEOUT(PanelText(), kNone, kCountWait);
+
+    SeenMessage seen;
+    AnswerMessageBox(&seen, QStringLiteral("OK"));
+    MenuItem(Form1, "FindWrongMenu")->trigger();
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("次のマスを見直してください: 1行3列、9行1列"));
+    QCOMPARE(Cell(2)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(Cell(72)->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
 void TestSearchCommands::cancelLeavesEverythingAsBefore_data()
 {
     QTest::addColumn<Step>("command");
@@ -410,6 +436,53 @@ void TestSearchCommands::closingTheWindowDuringASolveStopsItAndCloses()
     QVERIFY(stopped);
     QTRY_VERIFY_WITH_TIMEOUT(!other.isVisible(), kCountWait);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The window system drops a close request for a window that a modal window
+// holds: the "探索中…" dialog must not hold the board window, whose input the
+// search blocks by itself.
+void TestSearchCommands::progressDialogLeavesTheCloseBoxToTheWindow()
+{
+    TForm1 other(nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.lockmenuClick();
+    other.SetSearchSeam([] { WaitForStop(); });
+    bool dialogShown = false;
+    QWidget* modalMeanwhile = nullptr;
+    WhenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<SearchProgressDialog*>(w);
+        if (!dialog)
+            return;
+        dialogShown = dialog->isVisible();
+        modalMeanwhile = QApplication::activeModalWidget();
+        other.windowHandle()->close();
+    });
+    other.ResolvemenuClick();
+    QVERIFY(dialogShown);
+    QCOMPARE(modalMeanwhile, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!other.isVisible(), kCountWait);
+}
+
+// At each "次の解を探索しますか？" the cells show a solution; the count is of
+// that board, not of the board before the solve.
+void TestSearchCommands::countFollowsTheSolutionAtEachPrompt()
+{
+    Type(kTwoSolutions);
+    Form1->lockmenuClick();
+    QTRY_COMPARE_WITH_TIMEOUT(PanelText(), kMany, kCountWait);
+    QStringList countsSeen;
+    const auto answer = [&countsSeen](const QString& button) {
+        return [&countsSeen, button](QWidget* w) {
+            QTest::qWaitFor([] { return PanelText() == kOne; }, kCountWait);
+            countsSeen << PanelText();
+            PressMessageButton(w, button);
+        };
+    };
+    ModalAnswerer answers({answer(QStringLiteral("OK")), answer(QStringLiteral("キャンセル"))});
+    Form1->ResolvemenuClick();
+    QCOMPARE(countsSeen, (QStringList{kOne, kOne}));
+    QCOMPARE(answers.extra, 0);
 }
 
 QTEST_MAIN(TestSearchCommands)

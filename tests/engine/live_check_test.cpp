@@ -204,6 +204,60 @@ TEST(WrongDigitFinder, ReportsTheFirstSingleInReadingOrder)
     }
 }
 
+// The cells of `puzzle` that hold a digit, as the givens of a set problem.
+std::array<bool, 81> GivensOf(const Board& puzzle)
+{
+    std::array<bool, 81> givens{};
+    for (int index = 0; index < 81; ++index)
+        givens[index] = puzzle[index] != 0;
+    return givens;
+}
+
+// A puzzle set as the problem, with the user's digits typed after.
+const Board kNewspaperPuzzle = BoardFromText(
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+
+struct GivensCase {
+    const char* name;
+    Board board;
+    std::array<bool, 81> givens;
+    std::vector<int> cells;
+    std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const GivensCase& c)
+{
+    return out << c.name;
+}
+
+class WrongDigitFinderGivensTest : public testing::TestWithParam<GivensCase> {};
+
+TEST_P(WrongDigitFinderGivensTest, NamesTypedDigitsBeforeGivens)
+{
+    const GivensCase& c = GetParam();
+    const WrongDigitResult result = FindWrongDigitsEntriesFirst(c.board, c.givens);
+    EXPECT_EQ(result.outcome, WrongDigitOutcome::Found);
+    EXPECT_EQ(result.cells, c.cells);
+    EXPECT_EQ(WrongDigitMessage(result), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, WrongDigitFinderGivensTest,
+    testing::Values(
+        // Emptying the given 1 at (0, 2) helps too, and comes first in reading order.
+        GivensCase{"typed digit after a given that would do", kPuzzleWrong5,
+                   GivensOf(With(kPuzzle, {{6, 0}})), {6}, "次のマスを見直してください: 1行7列"},
+        GivensCase{"two typed digits before a pair with a given",
+                   With(kNewspaperPuzzle, {{2, 1}, {72, 2}}), GivensOf(kNewspaperPuzzle), {2, 72},
+                   "次のマスを見直してください: 1行3列、9行1列"},
+        GivensCase{"only givens: a single before any pair", kTopRowBlocked,
+                   GivensOf(kTopRowBlocked), {0}, "次のマスを見直してください: 1行1列"},
+        GivensCase{"no givens: reading order", kPuzzleWrong5, std::array<bool, 81>{}, {2},
+                   "次のマスを見直してください: 1行3列"},
+        GivensCase{"pair of givens when typed digits do not help", kTwoBlockedCells,
+                   GivensOf(kTwoBlockedCells), {3, 30}, "次のマスを見直してください: 1行4列、4行4列"}),
+    [](const auto& info) { return TestName(info.param.name); });
+
 TEST(WrongDigitFinder, LeavesTheBoardArraysAlone)
 {
     Load(grid, kFirst);

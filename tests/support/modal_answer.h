@@ -8,12 +8,25 @@
 #include <QTimer>
 #include <functional>
 
-// Calls `act` with the active modal widget as soon as one is open
-// (polls every 10 ms, gives up after 5 s).
+// The window a test answers: the active modal one, or else the searches'
+// "探索中…" dialog, which is not modal so that the board window's close box
+// still reaches it.
+inline QWidget* OpenDialogWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == QLatin1String("SearchProgressDialog"))
+            return window;
+    return nullptr;
+}
+
+// Calls `act` with the active modal widget (or the "探索中…" dialog) as soon
+// as one is open (polls every 10 ms, gives up after 5 s).
 inline void WhenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 500)
 {
     QTimer::singleShot(10, [act, triesLeft] {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = OpenDialogWindow();
         if (modal && modal->isVisible())
             act(modal);
         else if (triesLeft > 0)
@@ -79,7 +92,7 @@ public:
 private:
     void answerOpenWindow()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = OpenDialogWindow();
         // Every action closes its window, so a visible one is always new.
         if (!modal || !modal->isVisible())
             return;

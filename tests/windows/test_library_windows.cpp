@@ -26,6 +26,7 @@
 #include "file_access.h"
 #include "file_form.h"
 #include "modal_answer.h"
+#include "program_font.h"
 #include "text_codec.h"
 
 namespace {
@@ -837,6 +838,8 @@ void TestLibraryWindows::changedElsewhereIsReadAgain()
 void TestLibraryWindows::menuItems()
 {
     TFileForm form;
+    // Alt+M opens it from the keyboard.
+    QCOMPARE(form.N1->title(), QStringLiteral("メニュー(&M)"));
     QStringList items;
     for (const QAction* a : form.N1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
@@ -1015,6 +1018,7 @@ void TestLibraryWindows::fileDialogIsJapanese()
     form.show();
     QString seenTitle, seenAccept, seenReject;
     QStringList seenFilters;
+    QFont seenFont;
     bool native = true;
     ModalAnswerer answer({[&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -1025,6 +1029,7 @@ void TestLibraryWindows::fileDialogIsJapanese()
         seenReject = dialog->labelText(QFileDialog::Reject);
         seenFilters = dialog->nameFilters();
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        seenFont = dialog->font();
         dialog->reject();
     }});
     const QString chosen = form.AskFileName(import ? TFileForm::FileQuestion::Import : TFileForm::FileQuestion::Export);
@@ -1035,6 +1040,9 @@ void TestLibraryWindows::fileDialogIsJapanese()
     QCOMPARE(seenReject, QStringLiteral("キャンセル"));
     QCOMPARE(seenFilters, filters);
     QVERIFY(!native);
+    // The program's font, as in every other window.
+    QCOMPARE(seenFont.families(), ProgramFont(12).families());
+    QCOMPARE(seenFont.pixelSize(), 12);
     QCOMPARE(answer.extra, 0);
     QCOMPARE(ReadLibrary(), ThreeRecords());
 }
