@@ -53,6 +53,34 @@ WRONG_CELL = 2
 WRONG_PUZZLE = PUZZLE[:WRONG_CELL] + "1" + PUZZLE[WRONG_CELL + 1:]
 # Inside the solution-count panel at the status bar's right end (client coordinates).
 COUNT_PANEL = (452, 556, 140, 24)
+# The pop-up menu's items reached with Down from its top: 1..9, 空白, then
+# (after a separator) ヒント, 次の一手, 誤りを探す.
+HINT_ITEM = 11
+FIND_WRONG_ITEM = 13
+# One filling, reached by the easier steps with a pointing or claiming among
+# them; solved below with 次の一手 and 適用 alone.
+LOCKED_PUZZLE = (" 7   8 9 "
+                 "2  4  81 "
+                 "15       "
+                 "        5"
+                 " 9 18    "
+                 "8    5  7"
+                 "    2 7  "
+                 " 13 4  2 "
+                 "   6 1   ")
+LOCKED_SOLUTION = ("674318592"
+                   "239457816"
+                   "158962473"
+                   "326794185"
+                   "597186234"
+                   "841235967"
+                   "965823741"
+                   "713549628"
+                   "482671359")
+# The hint panel's 適用 button, the left one of its bottom row, and the
+# status panel at the status bar's left (client coordinates).
+APPLY_BUTTON = (404, 284)
+STATUS_PANEL = (4, 558, 300, 20)
 SECOND = "123" + " " * 78
 THIRD = "9" + " " * 80
 
@@ -245,7 +273,7 @@ class Run:
 
     def hint_picture(self, row, column):
         self.click_cell(row, column)
-        self.board_popup("Up", "Return")  # "ヒント" is the last item
+        self.board_popup(*["Down"] * HINT_ITEM, "Return")
         box = self.wait_dialog(RESOLVER)
         x, y, width, height = self.x.geometry(box)
 
@@ -396,8 +424,8 @@ class Run:
         self.expect_board(WRONG_PUZZLE, "wrong puzzle")
         if self.count_picture() == self.one_filling:
             raise Failure("wrong puzzle: the panel still shows one filling")
-        # "誤りを探す" is the pop-up menu's last item, enabled now.
-        self.board_popup("Up", "Return")
+        # "誤りを探す", enabled now.
+        self.board_popup(*["Down"] * FIND_WRONG_ITEM, "Return")
         box = self.wait_dialog()  # "次のマスを見直してください: 1行3列"
         red = retry(lambda: self.red_cells() or None)
         if red != {WRONG_CELL}:
@@ -413,6 +441,57 @@ class Run:
             raise Failure("fixed puzzle: red digits left")
         if self.count_picture() != self.one_filling:
             raise Failure("fixed puzzle: the panel does not show one filling")
+
+    def status_picture(self):
+        x, y = self.view.client_point(*STATUS_PANEL[:2])
+        return self.shot().crop_bytes(x, y, *STATUS_PANEL[2:])
+
+    def filled(self):
+        image = self.shot()
+        return "".join(" " if self.view.is_blank(image, i // 9, i % 9) else "x" for i in range(81))
+
+    def next_step_solve(self):
+        """A puzzle that needs a pointing or claiming, solved by 次の一手
+        (Ctrl+H, three times for the whole step) and 適用 alone."""
+        self.clear_board()
+        empty_status = self.status_picture()
+        self.click_cell(0, 0)
+        self.type_board(LOCKED_PUZZLE)
+        self.x.key("alt+s")
+        self.focus = None
+        self.expect_board(LOCKED_PUZZLE, "locked puzzle",
+                          lambda i: GIVEN if LOCKED_PUZZLE[i] != " " else WHITE)
+        steps = 0
+        shown = self.filled()
+        while " " in shown:
+            steps += 1
+            if steps > 150:
+                raise Failure("next step: the puzzle is not solved after 150 steps")
+            for _ in range(3):
+                self.x.key("ctrl+h")
+            self.x.click(*self.view.client_point(*APPLY_BUTTON))
+            # A step either places a digit or strikes candidates, which do not
+            # show while candidates are off; wait for the window to settle.
+            time.sleep(0.05)
+            shown = self.filled()
+        self.expect_board(LOCKED_SOLUTION, "solved by next steps")
+        final = self.status_picture()
+        if final == empty_status:
+            raise Failure("next step: no congratulation in the status bar")
+        # The same words as typing the last digit by hand: undo the last 適用
+        # and type that digit.
+        self.x.key("ctrl+z")
+        shown = poll("the last step undone", lambda: (lambda f: f if " " in f else None)(self.filled()))
+        if self.status_picture() != empty_status:
+            raise Failure("next step: the status bar kept its text after the undo")
+        for i, c in enumerate(shown):
+            if c == " ":
+                self.click_cell(i // 9, i % 9)
+                self.x.type(LOCKED_SOLUTION[i])
+        self.focus = None
+        self.expect_board(LOCKED_SOLUTION, "last digit typed")
+        poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
+        print("    %d steps" % steps, flush=True)
 
     def quit(self):
         self.x.key("alt+f", "x")
@@ -445,7 +524,7 @@ def main():
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
-             "wrong_digit", "quit"]
+             "wrong_digit", "next_step_solve", "quit"]
     try:
         run.launch(program, log)
         for step in steps:
