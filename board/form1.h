@@ -16,11 +16,14 @@
 #include <optional>
 
 #include "board_window_state.h"
+#include "next_hint.h"
 #include "search_runner.h"
 #include "solver.h"
 #include "wrong_digit_command.h"
 
 class BoardHistory;
+class CandidateOverlay;
+class QPushButton;
 class PuzzleLibrary;
 class QContextMenuEvent;
 class QFrame;
@@ -107,6 +110,14 @@ public:
     // window (solve, hint, 誤りを探す): tests make the engine slow with it.
     void SetSearchSeam(std::function<void()> seam);
 
+    // Candidates: the digits each empty cell may still take, shown while
+    // 候補を表示 is checked; Ctrl+1 .. Ctrl+9 strike or restore one in the
+    // focused cell.
+    void ToggleCandidate(int digit);
+    const std::array<std::uint16_t, 81>& StruckCandidates() const { return removedCandidates; }
+    // 次の一手: the level (1..3) of the hint shown, 0 when none is.
+    int HintLevel() const { return shownHint && !shownHint->isCheck ? shownHint->level : 0; }
+
     // SolverView: the solver's prompts as modal message boxes.
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
@@ -139,6 +150,10 @@ public slots:
     void n9MenuClick();
     void spacePMenuClick();
     void FindWrongMenuClick();
+    void NextStepMenuClick();
+    void CheckCandidatesMenuClick();
+    void ApplyHintClick();
+    void CloseHintClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -155,6 +170,14 @@ private:
     std::function<void()> WithSeam(std::function<void()> search) const;
     // The 編集 menu's undo and redo over the board's history.
     void SetUpEditMenu();
+    // The candidates' menu items, overlays and the hint panel.
+    void SetUpCandidates();
+    // Redraws the candidates and the hint's marks; drops a hint or check
+    // made for another board.
+    void RefreshCandidates();
+    // Shows the hint or check in shownHint at its level.
+    void PresentHint();
+    void DropHint();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -185,6 +208,26 @@ private:
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;
+    std::array<std::uint16_t, 81> removedCandidates{};  // struck by the person, per cell
+    std::array<CandidateOverlay*, 81> overlays{};
+    QAction* ShowCandidatesMenu = nullptr;  // 候補を表示, in the 解答 menu
+    QMenu* CandidateMenu = nullptr;         // 候補を消す・戻す, in PopupMenu2
+    QAction* NextStepMenu = nullptr;        // 次の一手
+    QAction* CheckCandidatesMenu = nullptr; // 候補を確かめる
+    QFrame* HintPanel = nullptr;            // over the help panel, beside the board
+    QLabel* HintPanelText = nullptr;
+    QPushButton* HintApplyButton = nullptr;
+    QPushButton* HintFindWrongButton = nullptr;
+    // The hint (or candidate check) shown, with the board it was made for.
+    struct ShownHint {
+        rules::BoardCells board{};
+        rules::RemovedCandidates removed{};
+        bool isCheck = false;
+        rules::NextHint hint;
+        int level = 0;
+        rules::CandidateCheck check;
+    };
+    std::optional<ShownHint> shownHint;
     BoardHistory* history = nullptr;  // every change of the board, one step per command
     SearchRunner searchRunner{this};  // last: a running search ends before the rest goes
 };

@@ -7,6 +7,8 @@
 #include "board_rules_fixture.h"
 #include "board_step.h"
 #include "candidate_marks.h"
+#include "cell_binding.h"
+#include "puzzle_record.h"
 #include "popup_entry.h"
 #include "typed_entry.h"
 
@@ -141,7 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
                      Place(s, 40, 5);
                      rules::RestoreSnapshot(s, before);
                  },
-                 40, Digits({1, 2, 3, 4, 5, 6, 8, 9}), rules::BoardSound::None}),
+                 40, Digits({1, 2, 3, 4, 5, 6, 8, 9}), rules::BoardSound::None},
+        MarkCase{"ClearForgetsEveryStrike", 40,
+                 [](auto& s) {
+                     Toggle(s, 7);
+                     rules::ClearAllCells(s);
+                 },
+                 40, 0x1FF, rules::BoardSound::None},
+        MarkCase{"OpeningAPuzzleForgetsEveryStrike", 40,
+                 [](auto& s) {
+                     Toggle(s, 7);
+                     rules::OpenPuzzle(s, std::string(81, ' '));
+                 },
+                 40, 0x1FF, rules::BoardSound::None}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
 
 struct DescriptionCase {
