@@ -97,6 +97,11 @@ private:
         // (nothing to undo): it types nothing then.
         if (IsBoardKey(*event))
             return true;
+        // Not every window system makes Shift+F10 a context menu event.
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            OpenBoardMenu(cell);
+            return true;
+        }
         const bool moved = form_->CellKeyDown(cell, KeyDownCode(event->key()));
         const std::optional<char> typed = TypedCharacter(*event);
         if (!typed) {
@@ -141,16 +146,23 @@ private:
     bool ContextMenu(QLineEdit* cell, QContextMenuEvent* event)
     {
         if (event->reason() == QContextMenuEvent::Keyboard) {
-            const QPoint at = cell->rect().center();
-            QContextMenuEvent boardMenu(QContextMenuEvent::Keyboard, cell->mapTo(form_, at),
-                                        cell->mapToGlobal(at), event->modifiers());
-            QCoreApplication::sendEvent(form_, &boardMenu);
+            // With Shift it comes from Shift+F10, which the key press has opened.
+            if (!(event->modifiers() & Qt::ShiftModifier))
+                OpenBoardMenu(cell);
             return true;
         }
         QMenu* menu = form_->CreateCellMenu(cell);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
         return true;
+    }
+
+    void OpenBoardMenu(QLineEdit* cell)
+    {
+        const QPoint at = cell->rect().center();
+        QContextMenuEvent boardMenu(QContextMenuEvent::Keyboard, cell->mapTo(form_, at),
+                                    cell->mapToGlobal(at));
+        QCoreApplication::sendEvent(form_, &boardMenu);
     }
 
     // Focus from the keyboard or the program selects the whole text; focus

@@ -201,14 +201,17 @@ void TestCellEdits::pasteAfterClearKeepsOneCharacter()
 // keyboard: the board's pop-up opens, and its digits work from the keys.
 void TestCellEdits::menuKeyOpensTheBoardsPopup_data()
 {
+    QTest::addColumn<bool>("shiftF10");  // else the menu key's context menu event
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("value");
-    QTest::newRow("digit") << QStringLiteral("n7Menu") << 7;
-    QTest::newRow("blank") << QStringLiteral("spacePMenu") << 0;
+    QTest::newRow("menu key, digit") << false << QStringLiteral("n7Menu") << 7;
+    QTest::newRow("menu key, blank") << false << QStringLiteral("spacePMenu") << 0;
+    QTest::newRow("Shift+F10, digit") << true << QStringLiteral("n7Menu") << 7;
 }
 
 void TestCellEdits::menuKeyOpensTheBoardsPopup()
 {
+    QFETCH(bool, shiftF10);
     QFETCH(QString, item);
     QFETCH(int, value);
     QTest::keyClick(Cell(30), Qt::Key_2);
@@ -220,13 +223,17 @@ void TestCellEdits::menuKeyOpensTheBoardsPopup()
                                                               : MenuItem(window.get(), qPrintable(item)));
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, Cell(30)->rect().center(),
-                                   Cell(30)->mapToGlobal(Cell(30)->rect().center()));
-    QCoreApplication::sendEvent(Cell(30), &fromKeyboard);
+    if (shiftF10) {
+        QTest::keyClick(Cell(30), Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, Cell(30)->rect().center(),
+                                       Cell(30)->mapToGlobal(Cell(30)->rect().center()));
+        QCoreApplication::sendEvent(Cell(30), &fromKeyboard);
+    }
 
     QCOMPARE(opened, QStringLiteral("PopupMenu2"));
     QCOMPARE(grid[30], value);
-    QVERIFY(Cell(30)->hasFocus());
+    QCOMPARE(window->focusWidget(), Cell(30));  // the window's focus stays in the cell
 }
 
 void TestCellEdits::rightClickOnACellStillOpensItsOwnMenu()

@@ -55,7 +55,7 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void completionByTypingAndItsRemoval();
-    void keysTheCellKeepsLeaveGridAlone();
+    void keysTheCellKeepsEditWhatItShows();
     void onlyTheFocusedCellShowsASelection_data();
     void onlyTheFocusedCellShowsASelection();
     void autoSelectOnlyForKeyboardAndProgramFocus();
@@ -343,13 +343,15 @@ void TestEntry::completionByTypingAndItsRemoval()
     QCOMPARE(Count(Sound::DefaultBeep), 1);
 }
 
-void TestEntry::keysTheCellKeepsLeaveGridAlone()
+// Keys the cell handles itself (Delete, Home, End) edit its text, and the
+// board follows what the cell shows.
+void TestEntry::keysTheCellKeepsEditWhatItShows()
 {
     SetBoard("10:5 20:3");
     FocusCell(10);  // whole text selected
     QTest::keyClick(Focused(), Qt::Key_Delete);
     QCOMPARE(form->Cells()[10]->text(), QString());
-    QCOMPARE(grid[10], 5);
+    QCOMPARE(grid[10], 0);  // the board is what the cell shows
     QCOMPARE(FocusedIndex(), 10);
 
     FocusCell(20);

@@ -18,6 +18,7 @@
 
 #include "board_parts.h"
 #include "board_state.h"
+#include "comment_form.h"
 #include "form1.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
@@ -86,6 +87,23 @@ char* toString(const BoardView& view)
                                     view.menus.join(u' ')));
 }
 
+// A library that stores every puzzle saved into it.
+class SavingLibrary : public PuzzleLibrary {
+public:
+    explicit SavingLibrary(QStringList* saved) : saved(saved) {}
+    std::optional<std::string> ChoosePuzzle() override { return std::nullopt; }
+    bool AddPuzzle(const std::string& puzzle, const std::string&) override
+    {
+        saved->append(QString::fromStdString(puzzle));
+        return true;
+    }
+
+private:
+    QStringList* saved;
+};
+
+QStringList savedPuzzles;  // what the SavingLibrary of a test stored
+
 TForm1* window = nullptr;
 
 QLineEdit* Cell(int index)
@@ -149,14 +167,17 @@ void TestUndo::init()
     window = new TForm1(nullptr, std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
                                                              QSettings::IniFormat));
     window->show();
+    CommentForm = new TCommentForm(window);
+    savedPuzzles.clear();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestUndo::cleanup()
 {
-    delete window;
+    delete window;  // and its comment dialog
     window = nullptr;
+    CommentForm = nullptr;
 }
 
 BoardView TestUndo::View()
@@ -259,6 +280,15 @@ void TestUndo::eachCommandIsOneStep_data()
     QTest::newRow("クリア, unset") << Route([] { window->unlockmenuClick(); })
                                    << Route([] { window->Clear1Click(); }) << kEmpty << noGivens
                                    << false;
+    QTest::newRow("問題の保存 clears the entries") << nothing << Route([] {
+        window->SetPuzzleLibrary(std::make_unique<SavingLibrary>(&savedPuzzles));
+        WhenModalOpens([](QWidget* w) {
+            if (w == CommentForm)
+                CommentForm->accept();
+        });
+        window->SaveMenuClick();
+        QCOMPARE(savedPuzzles, QStringList{kPuzzle});
+    }) << kPuzzle << puzzleGivens << true;
     QTest::newRow("paste") << nothing << Route([] {
         QGuiApplication::clipboard()->setText(QString(kOther).replace(u' ', u'0'));
         window->PasteMenuClick();
@@ -317,6 +347,7 @@ void TestUndo::eachCommandIsOneStep()
         QCOMPARE(View(), after);
     }
     QCOMPARE(History()->count(), steps + 1);
+    QVERIFY(savedPuzzles.size() <= 1);  // the library is never part of a step
 }
 
 void TestUndo::commandsThatChangeNothingMakeNoStep_data()

@@ -376,6 +376,7 @@ class Run:
         confirm = self.wait_dialog()  # "削除してもよいですか?"
         self.answer(confirm, back_to=self.list_window)
         self.wait_db(first + second, "delete")
+        self.stored = first + second
         # Open the first puzzle by a double click.
         self.x.click(*self.list_line(0), repeat=2)
         self.x.wait_gone(self.list_window)
@@ -441,6 +442,62 @@ class Run:
             raise Failure("fixed puzzle: red digits left")
         if self.count_picture() != self.one_filling:
             raise Failure("fixed puzzle: the panel does not show one filling")
+
+    def keyboard_popup(self, *keys):
+        """Opens the board's pop-up menu from the keyboard (Shift+F10) in the
+        focused cell and chooses an item with the keys."""
+        before = set(self.x.visible_windows())
+        self.x.key("shift+F10")
+        menu = poll("pop-up menu", lambda: set(self.x.visible_windows()) - before)
+        self.x.key(*keys)
+        poll("pop-up menu to close", lambda: not (menu & set(self.x.visible_windows())))
+
+    def undo_redo(self):
+        """The puzzle typed, a 4 chosen from the keyboard's pop-up menu, a 3
+        selected and pasted with the middle button into a blank cell, set and
+        solved: 34 steps.
+        Undone with the 編集 menu and Ctrl+Z back to the empty board, redone
+        with the menu, Ctrl+Y and Ctrl+Shift+Z to the solved one. The library
+        is not touched."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        self.type_board(PUZZLE)  # 30 digits, 30 steps
+        self.click_cell(0, 2)
+        self.keyboard_popup("Down", "Down", "Down", "Down", "Return")  # "4"
+        board = with_digit(PUZZLE, index(0, 2), "4")
+        self.x.click(*self.view.cell_centre(0, 1), repeat=2)  # the 3 selected: the X selection
+        self.x.click(*self.view.cell_centre(1, 6), button=2)  # pasted beside the cell's blank
+        board = with_digit(board, index(1, 6), "3")
+        # Cell 0, where typing wrapped, may show its digit scrolled: the focus
+        # and its caret go there, and both are left unread.
+        self.click_cell(0, 0)
+        self.expect_board(board, "typed, chosen and pasted")
+        self.x.key("alt+s")
+        self.x.key("alt+v", "z")
+        prompt = self.wait_dialog()  # "次の解を探索しますか？"
+        self.answer(prompt, back_to=None)
+        notice = self.wait_dialog(RESOLVER)  # "他に解はありませんでした"
+        self.answer(notice)
+        givens = lambda i: GIVEN if board[i] != " " else WHITE
+        self.expect_board(SOLUTION, "solved", givens)
+        solved_count = self.count_picture()
+
+        self.x.key("alt+e", "u")  # 元に戻す(&U): the solve
+        self.expect_board(board, "solve undone", givens)
+        self.x.key(*["ctrl+z"] * 33)
+        self.expect_board(" " * 81, "undone to the empty board", lambda i: WHITE)
+        if self.count_picture() == self.one_filling:
+            raise Failure("empty board: the panel shows one filling")
+
+        self.x.key("alt+e", "r")  # やり直し(&R): the first typed digit
+        self.x.key(*["ctrl+y"] * 20)
+        self.x.key(*["ctrl+shift+z"] * 12)
+        self.expect_board(board, "redone up to the solve", givens)
+        self.x.key("ctrl+y", "ctrl+y")  # the solve, then nothing left to redo
+        self.expect_board(SOLUTION, "redone to the solved board", givens)
+        if self.count_picture() != solved_count:
+            raise Failure("redone board: the count differs from the solved board's")
+        self.wait_db(self.stored, "library after undo and redo")
 
     def status_picture(self):
         x, y = self.view.client_point(*STATUS_PANEL[:2])
@@ -524,6 +581,8 @@ def main():
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
+             "wrong_digit", "undo_redo", "next_step_solve", "quit"]
+
              "wrong_digit", "next_step_solve", "quit"]
     try:
         run.launch(program, log)
