@@ -582,8 +582,6 @@ def main():
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
              "wrong_digit", "undo_redo", "next_step_solve", "quit"]
-
-             "wrong_digit", "next_step_solve", "quit"]
     try:
         run.launch(program, log)
         for step in steps:
