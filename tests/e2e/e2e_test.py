@@ -53,10 +53,9 @@ WRONG_CELL = 2
 WRONG_PUZZLE = PUZZLE[:WRONG_CELL] + "1" + PUZZLE[WRONG_CELL + 1:]
 # Inside the solution-count panel at the status bar's right end (client coordinates).
 COUNT_PANEL = (452, 556, 140, 24)
-# The pop-up menu's items reached with Down from its top: 1..9, 空白, then
-# (after a separator) ヒント, 次の一手, 誤りを探す.
+# ヒント reached with Down from the pop-up menu's top, past 1..9 and 空白
+# (a disabled item is passed over).
 HINT_ITEM = 11
-FIND_WRONG_ITEM = 13
 # One filling, reached by the easier steps with a pointing or claiming among
 # them; solved below with 次の一手 and 適用 alone.
 LOCKED_PUZZLE = (" 7   8 9 "
@@ -425,8 +424,9 @@ class Run:
         self.expect_board(WRONG_PUZZLE, "wrong puzzle")
         if self.count_picture() == self.one_filling:
             raise Failure("wrong puzzle: the panel still shows one filling")
-        # "誤りを探す", enabled now.
-        self.board_popup(*["Down"] * FIND_WRONG_ITEM, "Return")
+        # "誤りを探す", enabled now: the second enabled item from the bottom,
+        # above 候補を確かめる (候補を消す・戻す is off while candidates are).
+        self.board_popup("Up", "Up", "Return")
         box = self.wait_dialog()  # "次のマスを見直してください: 1行3列"
         red = retry(lambda: self.red_cells() or None)
         if red != {WRONG_CELL}:
@@ -545,7 +545,8 @@ class Run:
             if c == " ":
                 self.click_cell(i // 9, i % 9)
                 self.x.type(LOCKED_SOLUTION[i])
-        self.focus = None
+        # The cell typed into may show its digit scrolled beside the caret:
+        # it is left unread, and the congratulation tells it was taken.
         self.expect_board(LOCKED_SOLUTION, "last digit typed")
         poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
         print("    %d steps" % steps, flush=True)
