@@ -12,13 +12,17 @@
 #include <QThread>
 #include <QUndoStack>
 #include <QtTest>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "board_parts.h"
 #include "board_state.h"
 #include "candidate_overlay.h"
 #include "form1.h"
 #include "modal_answer.h"
+#include "search_progress_dialog.h"
+#include "search_stop.h"
 
 namespace {
 
@@ -108,6 +112,8 @@ private slots:
     void noSolutionOffersTheFinder();
     void checkMarksWronglyStruckCells();
     void searchesRunBesideTheWindow();
+    void cancelLeavesTheBoardAsItWas_data();
+    void cancelLeavesTheBoardAsItWas();
 
 private:
     QTemporaryDir dir;
@@ -414,6 +420,47 @@ void TestNextStep::searchesRunBesideTheWindow()
     Form1->NextStepMenuClick();  // the same board: no new search
     Form1->CheckCandidatesMenuClick();
     QCOMPARE(onWindowThread, (QList<bool>{false, false}));
+}
+
+void TestNextStep::cancelLeavesTheBoardAsItWas_data()
+{
+    QTest::addColumn<bool>("check");  // 候補を確かめる, else 次の一手
+    QTest::newRow("next step") << false;
+    QTest::newRow("check") << true;
+}
+
+// A slow search, cancelled at the "探索中…" dialog: no hint, no marks, the
+// board and its struck candidates as they were.
+void TestNextStep::cancelLeavesTheBoardAsItWas()
+{
+    QFETCH(bool, check);
+    Type(kPuzzle);
+    KeyInCell(0, Qt::Key_3, Qt::ControlModifier);
+    const QString board = Board();
+    const auto struck = Form1->StruckCandidates();
+    Form1->SetSearchSeam([] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    bool dialogSeen = false;
+    WhenModalOpens([&dialogSeen](QWidget* modal) {
+        if (auto* dialog = qobject_cast<SearchProgressDialog*>(modal)) {
+            dialogSeen = true;
+            dialog->CancelButton()->click();
+        }
+    });
+    if (check)
+        Form1->CheckCandidatesMenuClick();
+    else
+        Form1->NextStepMenuClick();
+    QVERIFY(dialogSeen);
+    QCOMPARE(Form1->HintLevel(), 0);
+    QVERIFY(!Panel()->isVisible());
+    QCOMPARE(Board(), board);
+    QCOMPARE(Form1->StruckCandidates(), struck);
+    for (int i = 0; i < 81; ++i)
+        QVERIFY(!Overlay(i)->CurrentLook().tint.isValid());
 }
 
 QTEST_MAIN(TestNextStep)
