@@ -245,6 +245,16 @@ void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff()
     KeyInCell(3, Qt::Key_3);
     QCOMPARE(grid[3], 3);
     QCOMPARE(Form1->StruckCandidates()[3], std::uint16_t(0));
+    // The pop-up digits: the focus stays, a refused digit empties the cell.
+    Cell(4)->setFocus();
+    Form1->n1MenuClick();
+    QCOMPARE(grid[4], 1);
+    QCOMPARE(Cell(4)->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), Cell(4));
+    Cell(5)->setFocus();
+    Form1->n7MenuClick();  // 7 stands in row 0
+    QCOMPARE(grid[5], 0);
+    QCOMPARE(Cell(5)->text(), QString());
 }
 
 void TestNextStep::popupMenuStrikesTheFocusedCell()
