@@ -541,15 +541,18 @@ class Run:
         shown = poll("the last step undone", lambda: (lambda f: f if " " in f else None)(self.filled()))
         if self.status_picture() != empty_status:
             raise Failure("next step: the status bar kept its text after the undo")
-        for i, c in enumerate(shown):
-            if c == " ":
-                self.click_cell(i // 9, i % 9)
-                self.x.type(LOCKED_SOLUTION[i])
-        # The cell typed into may show its digit scrolled beside the caret:
-        # it is left unread, and the congratulation tells it was taken.
-        self.expect_board(LOCKED_SOLUTION, "last digit typed")
+        typed = [i for i, c in enumerate(shown) if c == " "]
+        for i in typed:
+            self.click_cell(i // 9, i % 9)
+            self.x.type(LOCKED_SOLUTION[i])
+        # Typing moves the focus on, its caret at the start of the next cell's
+        # digit: those cells are left unread, and the congratulation tells
+        # the typed digits were taken.
+        unread = set(typed) | {(i + 1) % 81 for i in typed}
+        retry(lambda: self.view.check_board(self.shot(), LOCKED_SOLUTION, "last digit typed",
+                                            unreadable=unread, hidden=set()))
         poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
-        print("    %d steps" % steps, flush=True)
+        print("    %d steps, then cells %s typed by hand" % (steps, typed), flush=True)
 
     def quit(self):
         self.x.key("alt+f", "x")
