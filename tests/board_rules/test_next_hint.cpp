@@ -203,3 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 5, 7}, rules::CandidateCheckKind::NoSolution, {0}},
         CheckCase{"Several", std::string(81, '.'), {{0, 1}}, {}, rules::CandidateCheckKind::SeveralSolutions, {}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+// Every hint that gives no step still tells the person why; a stopped one
+// (cancelled) shows nothing.
+TEST(HintTextTest, EveryOutcomeWithoutAStepHasWords)
+{
+    for (HintKind kind : {HintKind::Solved, HintKind::NoSolution, HintKind::SeveralSolutions,
+                          HintKind::WrongRemoval, HintKind::NoStep}) {
+        rules::NextHint hint;
+        hint.kind = kind;
+        EXPECT_FALSE(rules::HintMessage(hint).empty()) << int(kind);
+    }
+    rules::NextHint stopped;
+    stopped.kind = HintKind::Stopped;
+    EXPECT_TRUE(rules::HintMessage(stopped).empty());
+    rules::NextHint noStep;
+    noStep.kind = HintKind::NoStep;
+    EXPECT_NE(rules::HintMessage(noStep).find("手筋"), std::string::npos);
+}
