@@ -75,7 +75,8 @@ void TForm1::SetUpCandidates()
 
     NextStepMenu = new QAction(QString::fromUtf8(rules::kNextStepItem), this);
     NextStepMenu->setObjectName(QStringLiteral("NextStepMenu"));
-    NextStepMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // A function key: every Ctrl+letter typed in a cell blanks it, as ever.
+    NextStepMenu->setShortcut(QKeySequence(Qt::Key_F2));
     connect(NextStepMenu, &QAction::triggered, this, &TForm1::NextStepMenuClick);
     PopupMenu2->insertAction(FindWrongMenu, NextStepMenu);
     addAction(NextStepMenu);

@@ -255,6 +255,9 @@ void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff()
     Form1->n7MenuClick();  // 7 stands in row 0
     QCOMPARE(grid[5], 0);
     QCOMPARE(Cell(5)->text(), QString());
+    // Ctrl+letter still types its control character: Ctrl+H blanks the cell.
+    KeyInCell(4, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(grid[4], 0);
 }
 
 void TestNextStep::popupMenuStrikesTheFocusedCell()
@@ -289,8 +292,8 @@ void TestNextStep::hintTellsMoreOnEachRequest()
 {
     Type(kPuzzle);
     QCOMPARE(Item("NextStepMenu")->text(), QStringLiteral("次の一手"));
-    QCOMPARE(Item("NextStepMenu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-    Form1->NextStepMenuClick();
+    QCOMPARE(Item("NextStepMenu")->shortcut(), QKeySequence(QStringLiteral("F2")));
+    KeyInCell(0, Qt::Key_F2);  // the key works in a cell
     QCOMPARE(Form1->HintLevel(), 1);
     QVERIFY(!Panel()->isVisible());
     QVERIFY(Form1->StatusText().startsWith(QStringLiteral("次の一手")));

@@ -509,7 +509,7 @@ class Run:
 
     def next_step_solve(self):
         """A puzzle that needs a pointing or claiming, solved by 次の一手
-        (Ctrl+H, three times for the whole step) and 適用 alone."""
+        (F2, three times for the whole step) and 適用 alone."""
         self.clear_board()
         empty_status = self.status_picture()
         self.click_cell(0, 0)
@@ -525,7 +525,7 @@ class Run:
             if steps > 150:
                 raise Failure("next step: the puzzle is not solved after 150 steps")
             for _ in range(3):
-                self.x.key("ctrl+h")
+                self.x.key("F2")
             self.x.click(*self.view.client_point(*APPLY_BUTTON))
             # A step either places a digit or strikes candidates, which do not
             # show while candidates are off; wait for the window to settle.
