@@ -174,6 +174,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
     adjustSize();
     move(0, 0);
 
+    SetUpCandidates();
     SetUpEditMenu();
     SetUpCellEntry();
     ReadAllCells();

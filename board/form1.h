@@ -19,11 +19,14 @@
 #include "board_window_state.h"
 #include "generate_command_line.h"
 #include "print_commands.h"
+#include "next_hint.h"
 #include "search_runner.h"
 #include "wrong_digit_command.h"
 
 class BoardHistory;
 class PuzzleAnalysisDialog;
+class CandidateOverlay;
+class QPushButton;
 class PuzzleLibrary;
 class QPrinter;
 class QContextMenuEvent;
@@ -115,6 +118,13 @@ public:
     void PrintSources(const std::vector<PrintSource>& sources, bool toPdf, QWidget* over);
     // The PDF file's name; a file dialog unless a test puts its own answer here.
     std::function<QString()> AskPdfFile;
+    // Candidates: the digits each empty cell may still take, shown while
+    // 候補を表示 is checked; Ctrl+1 .. Ctrl+9 strike or restore one in the
+    // focused cell.
+    void ToggleCandidate(int digit);
+    const std::array<std::uint16_t, 81>& StruckCandidates() const { return removedCandidates; }
+    // 次の一手: the level (1..3) of the hint shown, 0 when none is.
+    int HintLevel() const { return shownHint && !shownHint->isCheck ? shownHint->level : 0; }
 
 protected:
     // Opens PopupMenu2 on a right-click anywhere but the cells.
@@ -149,6 +159,10 @@ public slots:
     void PdfMenuClick();
     void PageSetupMenuClick();
     void AnalysisMenuClick();
+    void NextStepMenuClick();
+    void CheckCandidatesMenuClick();
+    void ApplyHintClick();
+    void CloseHintClick();
 
 private:
     // What the window shows, as the rules see it. The focused cell is the one
@@ -171,6 +185,14 @@ private:
     PrintSource BoardPrintSource() const;
     // The printer of the window, kept for its page setup.
     QPrinter& Printer();
+    // The candidates' menu items, overlays and the hint panel.
+    void SetUpCandidates();
+    // Redraws the candidates and the hint's marks; drops a hint or check
+    // made for another board.
+    void RefreshCandidates();
+    // Shows the hint or check in shownHint at its level.
+    void PresentHint();
+    void DropHint();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -205,6 +227,26 @@ private:
     std::optional<std::array<std::int32_t, 81>> countedBoard;  // the board last handed to the panel
     WrongDigitMarks marks;
     std::function<void()> searchSeam;
+    std::array<std::uint16_t, 81> removedCandidates{};  // struck by the person, per cell
+    std::array<CandidateOverlay*, 81> overlays{};
+    QAction* ShowCandidatesMenu = nullptr;  // 候補を表示, in the 解答 menu
+    QMenu* CandidateMenu = nullptr;         // 候補を消す・戻す, in PopupMenu2
+    QAction* NextStepMenu = nullptr;        // 次の一手
+    QAction* CheckCandidatesMenu = nullptr; // 候補を確かめる
+    QFrame* HintPanel = nullptr;            // over the help panel, beside the board
+    QLabel* HintPanelText = nullptr;
+    QPushButton* HintApplyButton = nullptr;
+    QPushButton* HintFindWrongButton = nullptr;
+    // The hint (or candidate check) shown, with the board it was made for.
+    struct ShownHint {
+        rules::BoardCells board{};
+        rules::RemovedCandidates removed{};
+        bool isCheck = false;
+        rules::NextHint hint;
+        int level = 0;
+        rules::CandidateCheck check;
+    };
+    std::optional<ShownHint> shownHint;
     BoardHistory* history = nullptr;  // every change of the board, one step per command
     SearchRunner searchRunner{this};  // last: a running search ends before the rest goes
 };

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "board_state.h"
+#include "candidate_marks.h"
 #include "form1.h"
 #include "puzzle_analysis_dialog.h"
 #include "solution_count_panel.h"
@@ -49,6 +50,8 @@ rules::BoardWindowState TForm1::CurrentState() const
     }
     state.problemSet = !ui->lockmenu->isEnabled();
     state.status = StatusText().toStdString();
+    state.removed = removedCandidates;
+    rules::ForgetFilledCells(state);
     return state;
 }
 
@@ -78,6 +81,8 @@ void TForm1::Show(const rules::BoardWindowState& state)
     Hint1->setEnabled(state.problemSet);
 
     SetStatusText(QString::fromStdString(state.status));
+    removedCandidates = state.removed;
+    rules::ForgetFilledCells(removedCandidates);
     BoardChanged();
 
     if (state.focus != rules::kNoCell && !CellHasFocus(Edit[state.focus])) {
@@ -103,6 +108,7 @@ void TForm1::BoardChanged()
 {
     // Runs on the window's thread only: while a search runs, that is at the
     // solve's prompts, when the board shown is a solution and the solver waits.
+    RefreshCandidates();
     std::array<std::int32_t, 81> board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
     // Commands that only move the focus or the status leave the count standing.

@@ -16,6 +16,7 @@ BoardSnapshot TakeSnapshot(const BoardWindowState& state)
     std::copy(std::begin(problem), std::end(problem), snapshot.problem.begin());
     snapshot.kinds = state.kinds;
     snapshot.problemSet = state.problemSet;
+    snapshot.removed = state.removed;
     return snapshot;
 }
 
@@ -33,6 +34,7 @@ void RestoreSnapshot(BoardWindowState& state, const BoardSnapshot& snapshot)
             state.texts[cell] = CellText(snapshot.grid[cell]);
     state.kinds = snapshot.kinds;
     state.problemSet = snapshot.problemSet;
+    state.removed = snapshot.removed;
     const bool full = std::none_of(snapshot.grid.begin(), snapshot.grid.end(),
                                    [](std::int32_t value) { return value == 0; });
     state.status = full ? kSolvedText : "";

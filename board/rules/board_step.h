@@ -19,6 +19,7 @@ struct BoardSnapshot {
     std::array<std::int32_t, kCells> problem{};
     std::array<CellKind, kCells> kinds{};  // the givens and the released cells' white
     bool problemSet = false;
+    std::array<std::uint16_t, kCells> removed{};  // candidates the person struck
 
     bool operator==(const BoardSnapshot&) const = default;
 };

@@ -31,6 +31,9 @@ struct BoardWindowState {
     // and nothing selected, rather than with its whole text selected.
     bool focusCaretOnly = false;
     std::string status;  // UTF-8
+    // Per cell, the digits the person struck from its candidates (bit d - 1
+    // for digit d); a filled cell keeps none.
+    std::array<std::uint16_t, kCells> removed{};
 };
 
 // The text the rules give a blanked cell: one space.

@@ -51,6 +51,8 @@ void ClearCell(BoardWindowState& state, int cell)
 void ClearAllCells(BoardWindowState& state)
 {
     state.status.clear();
+    // A fresh start: the candidates struck on the old board go too.
+    state.removed.fill(0);
     for (int cell = 0; cell < kCells; ++cell)
         ClearCell(state, cell);
 }

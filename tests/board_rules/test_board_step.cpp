@@ -122,8 +122,9 @@ TEST_F(BoardRulesTest, RestoreLetsTheStatusFollowTheBoard)
 
 TEST_F(BoardRulesTest, SnapshotStaysSmall)
 {
-    // A step holds two of these, never the library: a few hundred bytes each.
-    EXPECT_LE(sizeof(BoardSnapshot), 800u);
+    // A step holds two of these, never the library: a few hundred bytes each
+    // (the struck candidates take two bytes a cell).
+    EXPECT_LE(sizeof(BoardSnapshot), 1024u);
 }
 
 struct OneCharacterCase {

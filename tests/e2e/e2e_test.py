@@ -53,6 +53,33 @@ WRONG_CELL = 2
 WRONG_PUZZLE = PUZZLE[:WRONG_CELL] + "1" + PUZZLE[WRONG_CELL + 1:]
 # Inside the solution-count panel at the status bar's right end (client coordinates).
 COUNT_PANEL = (452, 556, 140, 24)
+# ヒント reached with Down from the pop-up menu's top, past 1..9 and 空白
+# (a disabled item is passed over).
+HINT_ITEM = 11
+# One filling, reached by the easier steps with a pointing or claiming among
+# them; solved below with 次の一手 and 適用 alone.
+LOCKED_PUZZLE = (" 7   8 9 "
+                 "2  4  81 "
+                 "15       "
+                 "        5"
+                 " 9 18    "
+                 "8    5  7"
+                 "    2 7  "
+                 " 13 4  2 "
+                 "   6 1   ")
+LOCKED_SOLUTION = ("674318592"
+                   "239457816"
+                   "158962473"
+                   "326794185"
+                   "597186234"
+                   "841235967"
+                   "965823741"
+                   "713549628"
+                   "482671359")
+# The hint panel's 適用 button, the left one of its bottom row, and the
+# status panel at the status bar's left (client coordinates).
+APPLY_BUTTON = (404, 284)
+STATUS_PANEL = (4, 558, 300, 20)
 SECOND = "123" + " " * 78
 THIRD = "9" + " " * 80
 
@@ -245,7 +272,7 @@ class Run:
 
     def hint_picture(self, row, column):
         self.click_cell(row, column)
-        self.board_popup("Up", "Return")  # "ヒント" is the last item
+        self.board_popup(*["Down"] * HINT_ITEM, "Return")
         box = self.wait_dialog(RESOLVER)
         x, y, width, height = self.x.geometry(box)
 
@@ -397,8 +424,9 @@ class Run:
         self.expect_board(WRONG_PUZZLE, "wrong puzzle")
         if self.count_picture() == self.one_filling:
             raise Failure("wrong puzzle: the panel still shows one filling")
-        # "誤りを探す" is the pop-up menu's last item, enabled now.
-        self.board_popup("Up", "Return")
+        # "誤りを探す", enabled now: the second enabled item from the bottom,
+        # above 候補を確かめる (候補を消す・戻す is off while candidates are).
+        self.board_popup("Up", "Up", "Return")
         box = self.wait_dialog()  # "次のマスを見直してください: 1行3列"
         red = retry(lambda: self.red_cells() or None)
         if red != {WRONG_CELL}:
@@ -471,6 +499,61 @@ class Run:
             raise Failure("redone board: the count differs from the solved board's")
         self.wait_db(self.stored, "library after undo and redo")
 
+    def status_picture(self):
+        x, y = self.view.client_point(*STATUS_PANEL[:2])
+        return self.shot().crop_bytes(x, y, *STATUS_PANEL[2:])
+
+    def filled(self):
+        image = self.shot()
+        return "".join(" " if self.view.is_blank(image, i // 9, i % 9) else "x" for i in range(81))
+
+    def next_step_solve(self):
+        """A puzzle that needs a pointing or claiming, solved by 次の一手
+        (F2, three times for the whole step) and 適用 alone."""
+        self.clear_board()
+        empty_status = self.status_picture()
+        self.click_cell(0, 0)
+        self.type_board(LOCKED_PUZZLE)
+        self.x.key("alt+s")
+        self.focus = None
+        self.expect_board(LOCKED_PUZZLE, "locked puzzle",
+                          lambda i: GIVEN if LOCKED_PUZZLE[i] != " " else WHITE)
+        steps = 0
+        shown = self.filled()
+        while " " in shown:
+            steps += 1
+            if steps > 150:
+                raise Failure("next step: the puzzle is not solved after 150 steps")
+            for _ in range(3):
+                self.x.key("F2")
+            self.x.click(*self.view.client_point(*APPLY_BUTTON))
+            # A step either places a digit or strikes candidates, which do not
+            # show while candidates are off; wait for the window to settle.
+            time.sleep(0.05)
+            shown = self.filled()
+        self.expect_board(LOCKED_SOLUTION, "solved by next steps")
+        final = self.status_picture()
+        if final == empty_status:
+            raise Failure("next step: no congratulation in the status bar")
+        # The same words as typing the last digit by hand: undo the last 適用
+        # and type that digit.
+        self.x.key("ctrl+z")
+        shown = poll("the last step undone", lambda: (lambda f: f if " " in f else None)(self.filled()))
+        if self.status_picture() != empty_status:
+            raise Failure("next step: the status bar kept its text after the undo")
+        typed = [i for i, c in enumerate(shown) if c == " "]
+        for i in typed:
+            self.click_cell(i // 9, i % 9)
+            self.x.type(LOCKED_SOLUTION[i])
+        # Typing moves the focus on, its caret at the start of the next cell's
+        # digit: those cells are left unread, and the congratulation tells
+        # the typed digits were taken.
+        unread = set(typed) | {(i + 1) % 81 for i in typed}
+        retry(lambda: self.view.check_board(self.shot(), LOCKED_SOLUTION, "last digit typed",
+                                            unreadable=unread, hidden=set()))
+        poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
+        print("    %d steps, then cells %s typed by hand" % (steps, typed), flush=True)
+
     def quit(self):
         self.x.key("alt+f", "x")
         try:
@@ -502,7 +585,7 @@ def main():
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
-             "wrong_digit", "undo_redo", "quit"]
+             "wrong_digit", "undo_redo", "next_step_solve", "quit"]
     try:
         run.launch(program, log)
         for step in steps:

@@ -80,12 +80,12 @@ class Image:
 
 
 class XSession:
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
         require_tools()
         read_end, write_end = os.pipe()
         # -displayfd lets the server pick a free display number and report it.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
