@@ -213,3 +213,4 @@ void TestAnalysisCommand::windowLeavesTheBoardInView()
 
 QTEST_MAIN(TestAnalysisCommand)
 #include "test_analysis_command.moc"
+#include "temporary_settings.h"

@@ -285,3 +285,4 @@ void TestCellEdits::cellKeepsItsOwnCopyKey()
 
 QTEST_MAIN(TestCellEdits)
 #include "test_cell_edits.moc"
+#include "temporary_settings.h"

@@ -254,3 +254,4 @@ void TestGenerateCommands::theLastChoiceIsRemembered()
 
 QTEST_MAIN(TestGenerateCommands)
 #include "test_generate_commands.moc"
+#include "temporary_settings.h"

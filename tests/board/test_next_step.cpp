@@ -478,3 +478,4 @@ void TestNextStep::cancelLeavesTheBoardAsItWas()
 
 QTEST_MAIN(TestNextStep)
 #include "test_next_step.moc"
+#include "temporary_settings.h"

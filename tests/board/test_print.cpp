@@ -321,3 +321,4 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
 
 QTEST_MAIN(TestPrint)
 #include "test_print.moc"
+#include "temporary_settings.h"

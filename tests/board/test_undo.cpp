@@ -531,3 +531,4 @@ void TestUndo::cellMenuUndoesTheBoard()
 
 QTEST_MAIN(TestUndo)
 #include "test_undo.moc"
+#include "temporary_settings.h"

@@ -195,3 +195,4 @@ void TestDuplicateWindow::hidingStopsTheSearch()
 
 QTEST_MAIN(TestDuplicateWindow)
 #include "test_duplicate_window.moc"
+#include "temporary_settings.h"

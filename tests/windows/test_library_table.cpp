@@ -402,3 +402,4 @@ void TestLibraryTable::closingStopsTheSearchAndKeepsWhatWasFound()
 
 QTEST_MAIN(TestLibraryTable)
 #include "test_library_table.moc"
+#include "temporary_settings.h"
