@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
@@ -213,4 +214,3 @@ void TestAnalysisCommand::windowLeavesTheBoardInView()
 
 QTEST_MAIN(TestAnalysisCommand)
 #include "test_analysis_command.moc"
-#include "temporary_settings.h"

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
@@ -285,4 +286,3 @@ void TestCellEdits::cellKeepsItsOwnCopyKey()
 
 QTEST_MAIN(TestCellEdits)
 #include "test_cell_edits.moc"
-#include "temporary_settings.h"

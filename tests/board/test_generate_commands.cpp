@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "file_form.h"
 #include "form1.h"
@@ -254,4 +255,3 @@ void TestGenerateCommands::theLastChoiceIsRemembered()
 
 QTEST_MAIN(TestGenerateCommands)
 #include "test_generate_commands.moc"
-#include "temporary_settings.h"

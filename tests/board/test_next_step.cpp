@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "board_state.h"
 #include "candidate_overlay.h"
@@ -478,4 +479,3 @@ void TestNextStep::cancelLeavesTheBoardAsItWas()
 
 QTEST_MAIN(TestNextStep)
 #include "test_next_step.moc"
-#include "temporary_settings.h"

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "board_state.h"
 #include "file_form.h"
@@ -321,4 +322,3 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
 
 QTEST_MAIN(TestPrint)
 #include "test_print.moc"
-#include "temporary_settings.h"

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "temporary_settings.h"
 #include "board_parts.h"
 #include "board_state.h"
 #include "comment_form.h"
@@ -531,4 +532,3 @@ void TestUndo::cellMenuUndoesTheBoard()
 
 QTEST_MAIN(TestUndo)
 #include "test_undo.moc"
-#include "temporary_settings.h"

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "temporary_settings.h"
 #include "file_form.h"
 #include "puzzle_changes.h"
 
@@ -195,4 +196,3 @@ void TestDuplicateWindow::hidingStopsTheSearch()
 
 QTEST_MAIN(TestDuplicateWindow)
 #include "test_duplicate_window.moc"
-#include "temporary_settings.h"

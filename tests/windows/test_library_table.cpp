@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "temporary_settings.h"
 #include "comment_form.h"
 #include "file_form.h"
 #include "library_facts_search.h"
@@ -402,4 +403,3 @@ void TestLibraryTable::closingStopsTheSearchAndKeepsWhatWasFound()
 
 QTEST_MAIN(TestLibraryTable)
 #include "test_library_table.moc"
-#include "temporary_settings.h"
