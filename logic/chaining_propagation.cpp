@@ -39,6 +39,22 @@ constexpr std::array<std::array<std::uint8_t, 3>, 81> MakeUnitPositions()
 
 constexpr auto kUnitPositions = MakeUnitPositions();
 
+// The places of a cell's box, row and column that an "on" node of the cell
+// does not visit: the cell itself in its box, and in its row and column the
+// places inside its box (met already there).
+constexpr std::array<std::array<std::uint16_t, 3>, 81> MakeSkippedPlaces()
+{
+    std::array<std::array<std::uint16_t, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        table[cell][0] = std::uint16_t(1u << (cell / 9 % 3 * 3 + cell % 3));
+        table[cell][1] = std::uint16_t(7u << (cell % 9 / 3 * 3));
+        table[cell][2] = std::uint16_t(7u << (cell / 9 / 3 * 3));
+    }
+    return table;
+}
+
+constexpr auto kSkippedPlaces = MakeSkippedPlaces();
+
 }  // namespace
 
 void PlacesOf(const CellMasks& grid, std::array<std::array<std::uint16_t, 9>, 27>& places)
@@ -120,15 +136,15 @@ void Propagator::TakeOn(int node, Implications& out)
                 return;
         }
     }
+    // The digit's places in each unit (kept equal to the grid's candidates
+    // by Strike) give the peers holding it directly, in the units' order.
     const auto units = UnitsOfCell(cell);
     for (int u = 0; u < 3; ++u) {
-        for (int k = 0; k < 9; ++k) {
-            const int peer = kUnits[units[u]][k];
-            if (peer == cell || (u > 0 && BoxOf(peer) == BoxOf(cell)))
-                continue;  // the cell itself, or met already in the box
-            if (current_[peer] & DigitBit(digit))
-                if (!Offer(NodeOf(CandidateOf(peer, digit), false), &parent, 1, out))
-                    return;
+        for (std::uint16_t places = places_[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]);
+             places; places &= std::uint16_t(places - 1)) {
+            const int peer = kUnits[units[u]][std::countr_zero(places)];
+            if (!Offer(NodeOf(CandidateOf(peer, digit), false), &parent, 1, out))
+                return;
         }
     }
 }
