@@ -54,7 +54,12 @@ public:
             xLinks_ = mode != 1;
             if (best_.OutOfReach(CycleBase(), 4) && best_.OutOfReach(ChainBase(), 2))
                 continue;
-            BuildLinkTables();
+            // The tables depend on the cell links only: the mixed search
+            // reuses those of the Y search.
+            if (tablesFor_ != int(yLinks_)) {
+                BuildLinkTables();
+                tablesFor_ = int(yLinks_);
+            }
             for (int cell = 0; cell < 81; ++cell) {
                 const int count = std::popcount(grid_[cell]);
                 if (count < 2 || (count > 2 && !xLinks_))
@@ -448,6 +453,7 @@ private:
     BestStep& best_;
     std::array<std::array<std::uint16_t, 9>, 27> places_;
     bool xLinks_ = true, yLinks_ = false;
+    int tablesFor_ = -1;  // the yLinks_ the link tables were built for, -1 none
     std::vector<Entry> entries_;
     std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;
