@@ -224,10 +224,9 @@ private:
                 visit(NodeOf(CandidateOf(cell, std::countr_zero(others) + 1), false));
         const auto units = UnitsOfCell(cell);
         for (int u = 0; u < 3; ++u)
-            for (int peer : kUnits[units[u]])
-                if (peer != cell && !(u > 0 && BoxOf(peer) == BoxOf(cell)) &&
-                    (grid_[peer] & DigitBit(digit)))
-                    visit(NodeOf(CandidateOf(peer, digit), false));
+            for (std::uint16_t places = places_[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]);
+                 places; places &= std::uint16_t(places - 1))
+                visit(NodeOf(CandidateOf(kUnits[units[u]][std::countr_zero(places)], digit), false));
     }
 
     // The on nodes an off node implies, in search order.

@@ -39,22 +39,6 @@ constexpr std::array<std::array<std::uint8_t, 3>, 81> MakeUnitPositions()
 
 constexpr auto kUnitPositions = MakeUnitPositions();
 
-// The places of a cell's box, row and column that an "on" node of the cell
-// does not visit: the cell itself in its box, and in its row and column the
-// places inside its box (met already there).
-constexpr std::array<std::array<std::uint16_t, 3>, 81> MakeSkippedPlaces()
-{
-    std::array<std::array<std::uint16_t, 3>, 81> table{};
-    for (int cell = 0; cell < 81; ++cell) {
-        table[cell][0] = std::uint16_t(1u << (cell / 9 % 3 * 3 + cell % 3));
-        table[cell][1] = std::uint16_t(7u << (cell % 9 / 3 * 3));
-        table[cell][2] = std::uint16_t(7u << (cell / 9 / 3 * 3));
-    }
-    return table;
-}
-
-constexpr auto kSkippedPlaces = MakeSkippedPlaces();
-
 }  // namespace
 
 void PlacesOf(const CellMasks& grid, std::array<std::array<std::uint16_t, 9>, 27>& places)
