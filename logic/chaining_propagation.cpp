@@ -57,6 +57,8 @@ Propagator::Propagator(const CellMasks& grid, const PropagationRules& rules)
     : original_(grid), rules_(rules)
 {
     PlacesOf(grid, originalPlaces_);
+    current_ = original_;
+    places_ = originalPlaces_;
     pendingOn_.reserve(kCandidateCount);
     pendingOff_.reserve(kCandidateCount);
 }
@@ -64,8 +66,12 @@ Propagator::Propagator(const CellMasks& grid, const PropagationRules& rules)
 void Propagator::Run(int startNode, Implications& out, int depthLimit)
 {
     out.Clear();
-    current_ = original_;
-    places_ = originalPlaces_;
+    // Only a dynamic run (and the easier techniques, which need one) strikes
+    // from the grid; a static one finds it as the last one left it.
+    if (rules_.dynamic) {
+        current_ = original_;
+        places_ = originalPlaces_;
+    }
     pendingOn_.clear();
     pendingOff_.clear();
     onHead_ = offHead_ = 0;
