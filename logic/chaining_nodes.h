@@ -24,9 +24,16 @@ constexpr int Conjugate(int node) { return node ^ 1; }
 
 // The three units of a cell in the order the chains walk them: box, row,
 // column. The order decides which of two equal conclusions is met first.
-inline std::array<int, 3> UnitsOfCell(int cell)
+// A table, as the chains ask for it at every node they take up.
+inline constexpr std::array<std::array<int, 3>, 81> kUnitsOfCell = [] {
+    std::array<std::array<int, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell)
+        table[cell] = {BoxUnit(cell), RowUnit(cell), ColumnUnit(cell)};
+    return table;
+}();
+inline const std::array<int, 3>& UnitsOfCell(int cell)
 {
-    return {BoxUnit(cell), RowUnit(cell), ColumnUnit(cell)};
+    return kUnitsOfCell[cell];
 }
 
 // The places of a cell's box, row and column (UnitsOfCell order) that an
