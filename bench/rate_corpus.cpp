@@ -1,4 +1,4 @@
-// rate_corpus [--count N] FILE
+// rate_corpus [--count N] [--dump] FILE
 //
 // Rates the puzzles of FILE (one per line, the first 81 characters: '1'..'9'
 // a given, '0' or '.' empty) on the published difficulty scale, one after
@@ -9,6 +9,9 @@
 // every puzzle is checked against the solution the engine finds: a placed
 // digit must be the solution's, a struck candidate must not be; the first
 // wrong step ends the run with status 1 and names the puzzle and the step.
+// With --dump, every step of every puzzle is written to standard output in
+// full (technique, rating, what it looks at, its links, what it changes), so
+// that two builds can be compared step for step with diff.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -51,20 +54,52 @@ std::string Figure(int rating)
     return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
 }
 
+void PrintCandidates(const char* label, const std::vector<logic::Candidate>& list)
+{
+    std::printf(" %s", label);
+    for (const logic::Candidate& c : list)
+        std::printf(" %d:%d", c.cell, c.digit);
+}
+
+void Dump(const std::string& puzzle, const logic::PuzzleRating& rating)
+{
+    std::printf("%s verdict %d er %d ep %d ed %d\n", puzzle.c_str(), int(rating.verdict), rating.er,
+                rating.ep, rating.ed);
+    for (const logic::Step& step : rating.steps) {
+        std::printf("  t%d r%d d%d s%d u", int(step.technique), step.rating, int(step.digits), step.size);
+        for (int unit : step.units)
+            std::printf(" %d", unit);
+        std::printf(" c");
+        for (int cell : step.cells)
+            std::printf(" %d", cell);
+        PrintCandidates("k", step.candidates);
+        PrintCandidates("p", step.placements);
+        PrintCandidates("e", step.eliminations);
+        std::printf(" l");
+        for (const logic::ChainLink& link : step.links)
+            std::printf(" %d:%d%c%d:%d%c", link.from.cell, link.from.digit, link.fromOn ? '+' : '-',
+                        link.to.cell, link.to.digit, link.toOn ? '+' : '-');
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     std::size_t count = 0;
+    bool dump = false;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
             count = std::strtoul(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--dump") == 0)
+            dump = true;
         else
             path = argv[i];
     }
     if (!path) {
-        std::cerr << "usage: rate_corpus [--count N] FILE\n";
+        std::cerr << "usage: rate_corpus [--count N] [--dump] FILE\n";
         return 2;
     }
     std::ifstream in(path);
@@ -101,6 +136,8 @@ int main(int argc, char* argv[])
         totalCpuMs += 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         totalMs += ms;
         maxMs = std::max(maxMs, ms);
+        if (dump)
+            Dump(puzzle, rating);
         for (std::size_t s = 0; s < rating.steps.size(); ++s) {
             const logic::Step& step = rating.steps[s];
             bool wrong = false;

@@ -26,6 +26,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "finders.h"
@@ -101,8 +102,12 @@ const std::array<std::array<int, 20>, 81>& HouseOrder()
 // A cell that may take part in an exclusion, with its excluders.
 struct Base {
     int cell;
-    std::vector<int> excluders;  // in the rater's order
+    // In the rater's order; a fixed array, as the finder runs often and a
+    // cell has at most 20 cells around it.
+    std::array<int, 20> excluderList;
+    int excluderCount;
     CellSet excluderSet;
+    std::span<const int> Excluders() const { return {excluderList.data(), std::size_t(excluderCount)}; }
 };
 
 // Two or three base cells.
@@ -118,21 +123,22 @@ public:
         for (int cell = 0; cell < 81; ++cell)
             candidates_[cell] = grid.Candidates(cell);
         baseIndex_.fill(-1);
+        bases_.reserve(81);
         for (int cell = 0; cell < 81; ++cell) {
             if (std::popcount(candidates_[cell]) < 2)
                 continue;
             bool singleNearby = false;
-            Base base{cell, {}, {}};
+            Base base{cell, {}, 0, {}};
             for (int other : HouseOrder()[cell]) {
                 const int count = std::popcount(candidates_[other]);
                 if (count == 1)
                     singleNearby = true;
                 else if (count >= 2 && count <= degree_) {
-                    base.excluders.push_back(other);
+                    base.excluderList[base.excluderCount++] = other;
                     base.excluderSet.Add(other);
                 }
             }
-            if (!singleNearby && !base.excluders.empty()) {
+            if (!singleNearby && base.excluderCount > 0) {
                 baseIndex_[cell] = int(bases_.size());
                 bases_.push_back(std::move(base));
             }
@@ -176,7 +182,7 @@ private:
         taken.Add(first.cell);
         taken.Add(second.cell);
         for (const Base* from : {&first, &second})
-            for (int cell : from->excluders) {
+            for (int cell : from->Excluders()) {
                 const int t = baseIndex_[cell];
                 if (t < 0 || taken.Has(cell))
                     continue;
@@ -379,7 +385,7 @@ private:
         // the first in the rater's order for each way.
         std::array<int, 20> excluders{};
         int excluderCount = 0;
-        for (int cell : cells.at[0]->excluders)
+        for (int cell : cells.at[0]->Excluders())
             if (common.Has(cell))
                 excluders[excluderCount++] = cell;
         EachWay(cells, -1, 0, [&](const std::array<int, 3>& digits) {

@@ -27,13 +27,16 @@ class AdvancedScan {
 public:
     AdvancedScan(const CellMasks& original, const CellMasks& current, const UnitPlaces& originalPlaces,
                  const UnitPlaces& currentPlaces, std::vector<AdvancedOff>& out,
-                 std::vector<std::int16_t>& parents)
+                 std::vector<std::int16_t>& parents, std::vector<int>& eliminations,
+                 std::vector<int>& parentList)
         : original_(original),
           current_(current),
           originalPlaces_(originalPlaces),
           places_(currentPlaces),
           out_(out),
-          parents_(parents)
+          parents_(parents),
+          eliminations_(eliminations),
+          parentList_(parentList)
     {
     }
 
@@ -229,7 +232,8 @@ private:
     std::vector<std::int16_t>& parents_;
     const UnitPlaces& originalPlaces_;
     const UnitPlaces& places_;
-    std::vector<int> eliminations_, parentList_;
+    std::vector<int>& eliminations_;
+    std::vector<int>& parentList_;
 };
 
 }  // namespace
@@ -238,7 +242,11 @@ void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& cur
                       const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents)
 {
-    AdvancedScan scan(original, current, originalPlaces, currentPlaces, out, parents);
+    // Buffers kept for the thread: the scan runs at every pause of every
+    // assumption's chain. It is over before any nested chain starts.
+    thread_local std::vector<int> eliminations, parentList;
+    AdvancedScan scan(original, current, originalPlaces, currentPlaces, out, parents, eliminations,
+                      parentList);
     scan.Run();
     if (out.empty())
         FindNestedOffs(level, current, out);

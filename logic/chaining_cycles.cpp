@@ -54,7 +54,12 @@ public:
             xLinks_ = mode != 1;
             if (best_.OutOfReach(CycleBase(), 4) && best_.OutOfReach(ChainBase(), 2))
                 continue;
-            BuildLinkTables();
+            // The tables depend on the cell links only: the mixed search
+            // reuses those of the Y search.
+            if (tablesFor_ != int(yLinks_)) {
+                BuildLinkTables();
+                tablesFor_ = int(yLinks_);
+            }
             for (int cell = 0; cell < 81; ++cell) {
                 const int count = std::popcount(grid_[cell]);
                 if (count < 2 || (count > 2 && !xLinks_))
@@ -219,10 +224,9 @@ private:
                 visit(NodeOf(CandidateOf(cell, std::countr_zero(others) + 1), false));
         const auto units = UnitsOfCell(cell);
         for (int u = 0; u < 3; ++u)
-            for (int peer : kUnits[units[u]])
-                if (peer != cell && !(u > 0 && BoxOf(peer) == BoxOf(cell)) &&
-                    (grid_[peer] & DigitBit(digit)))
-                    visit(NodeOf(CandidateOf(peer, digit), false));
+            for (std::uint16_t places = places_[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]);
+                 places; places &= std::uint16_t(places - 1))
+                visit(NodeOf(CandidateOf(kUnits[units[u]][std::countr_zero(places)], digit), false));
     }
 
     // The on nodes an off node implies, in search order.
@@ -448,6 +452,7 @@ private:
     BestStep& best_;
     std::array<std::array<std::uint16_t, 9>, 27> places_;
     bool xLinks_ = true, yLinks_ = false;
+    int tablesFor_ = -1;  // the yLinks_ the link tables were built for, -1 none
     std::vector<Entry> entries_;
     std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;

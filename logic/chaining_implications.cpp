@@ -40,24 +40,6 @@ void Implications::Clear()
     clashParents_.clear();
 }
 
-void Implications::Add(int node, const std::int16_t* parentList, int count, int nestedComplexity)
-{
-    present_.Set(node);
-    order_[orderCount_++] = std::int16_t(node);
-    const std::size_t begin = parents_.size();
-    NodeInfo& info = info_[node];
-    info.parentBegin = std::int32_t(begin);
-    info.parentCount = std::uint16_t(count);
-    info.depth = count ? std::uint16_t(info_[parentList[0]].depth + 1) : 0;
-    info.nested = nestedComplexity;
-    if (count == 1) {
-        parents_.push_back(parentList[0]);
-    } else {
-        parents_.resize(begin + count);
-        std::copy(parentList, parentList + count, parents_.begin() + begin);
-    }
-}
-
 void Implications::SetClash(int kept, int fresh, const std::int16_t* parentList, int count)
 {
     clash_ = true;

@@ -3,6 +3,7 @@
 // every node the assumption forces, each with the nodes that force it (its
 // parents), in the order they were found; and, when the assumption forces
 // some candidate both on and off, that clash. No Qt, no UI.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -75,6 +76,24 @@ private:
     std::vector<std::int16_t> clashParents_;
     mutable std::vector<std::int16_t> stack_;
 };
+
+inline void Implications::Add(int node, const std::int16_t* parentList, int count, int nestedComplexity)
+{
+    present_.Set(node);
+    order_[orderCount_++] = std::int16_t(node);
+    const std::size_t begin = parents_.size();
+    NodeInfo& info = info_[node];
+    info.parentBegin = std::int32_t(begin);
+    info.parentCount = std::uint16_t(count);
+    info.depth = count ? std::uint16_t(info_[parentList[0]].depth + 1) : 0;
+    info.nested = nestedComplexity;
+    if (count == 1) {
+        parents_.push_back(parentList[0]);
+    } else {
+        parents_.resize(begin + count);
+        std::copy(parentList, parentList + count, parents_.begin() + begin);
+    }
+}
 
 template <class Visit>
 void Implications::ForEachLink(int node, Visit visit) const

@@ -24,10 +24,33 @@ constexpr int Conjugate(int node) { return node ^ 1; }
 
 // The three units of a cell in the order the chains walk them: box, row,
 // column. The order decides which of two equal conclusions is met first.
-inline std::array<int, 3> UnitsOfCell(int cell)
+// A table, as the chains ask for it at every node they take up.
+inline constexpr std::array<std::array<int, 3>, 81> kUnitsOfCell = [] {
+    std::array<std::array<int, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell)
+        table[cell] = {BoxUnit(cell), RowUnit(cell), ColumnUnit(cell)};
+    return table;
+}();
+inline const std::array<int, 3>& UnitsOfCell(int cell)
 {
-    return {BoxUnit(cell), RowUnit(cell), ColumnUnit(cell)};
+    return kUnitsOfCell[cell];
 }
+
+// The places of a cell's box, row and column (UnitsOfCell order) that an
+// "on" node of the cell does not visit: the cell itself in its box, and in
+// its row and column the places inside its box (met already there).
+inline constexpr std::array<std::array<std::uint16_t, 3>, 81> MakeSkippedPlaces()
+{
+    std::array<std::array<std::uint16_t, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        table[cell][0] = std::uint16_t(1u << (cell / 9 % 3 * 3 + cell % 3));
+        table[cell][1] = std::uint16_t(7u << (cell % 9 / 3 * 3));
+        table[cell][2] = std::uint16_t(7u << (cell / 9 / 3 * 3));
+    }
+    return table;
+}
+
+inline constexpr auto kSkippedPlaces = MakeSkippedPlaces();
 
 // Position of `cell` inside `unit` (kUnits order), -1 when it is not there.
 int PositionInUnit(int unit, int cell);

@@ -57,6 +57,8 @@ Propagator::Propagator(const CellMasks& grid, const PropagationRules& rules)
     : original_(grid), rules_(rules)
 {
     PlacesOf(grid, originalPlaces_);
+    current_ = original_;
+    places_ = originalPlaces_;
     pendingOn_.reserve(kCandidateCount);
     pendingOff_.reserve(kCandidateCount);
 }
@@ -64,8 +66,12 @@ Propagator::Propagator(const CellMasks& grid, const PropagationRules& rules)
 void Propagator::Run(int startNode, Implications& out, int depthLimit)
 {
     out.Clear();
-    current_ = original_;
-    places_ = originalPlaces_;
+    // Only a dynamic run (and the easier techniques, which need one) strikes
+    // from the grid; a static one finds it as the last one left it.
+    if (rules_.dynamic) {
+        current_ = original_;
+        places_ = originalPlaces_;
+    }
     pendingOn_.clear();
     pendingOff_.clear();
     onHead_ = offHead_ = 0;
@@ -120,15 +126,15 @@ void Propagator::TakeOn(int node, Implications& out)
                 return;
         }
     }
+    // The digit's places in each unit (kept equal to the grid's candidates
+    // by Strike) give the peers holding it directly, in the units' order.
     const auto units = UnitsOfCell(cell);
     for (int u = 0; u < 3; ++u) {
-        for (int k = 0; k < 9; ++k) {
-            const int peer = kUnits[units[u]][k];
-            if (peer == cell || (u > 0 && BoxOf(peer) == BoxOf(cell)))
-                continue;  // the cell itself, or met already in the box
-            if (current_[peer] & DigitBit(digit))
-                if (!Offer(NodeOf(CandidateOf(peer, digit), false), &parent, 1, out))
-                    return;
+        for (std::uint16_t places = places_[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]);
+             places; places &= std::uint16_t(places - 1)) {
+            const int peer = kUnits[units[u]][std::countr_zero(places)];
+            if (!Offer(NodeOf(CandidateOf(peer, digit), false), &parent, 1, out))
+                return;
         }
     }
 }
