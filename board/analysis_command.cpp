@@ -24,7 +24,8 @@ void TForm1::AnalysisMenuClick()
 {
     const std::array<std::int32_t, 81> puzzle = AnalysedPuzzle();
     rules::PuzzleAnalysis analysis;
-    if (!searchRunner.Run(WithSeam([&] { analysis = rules::AnalysePuzzle(puzzle); })) || analysis.stopped)
+    if (searchRunner.Run(WithSeam([&] { analysis = rules::AnalysePuzzle(puzzle); })) != SearchOutcome::Completed ||
+        analysis.stopped)
         return;
     QList<QLineEdit*> redundant;
     for (const int cell : analysis.redundant.cells)
