@@ -3,7 +3,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QItemSelectionModel>
-#include <QListView>
+#include <QTableView>
 #include <QMenu>
 
 #include "file_form.h"
@@ -13,10 +13,15 @@
 
 std::vector<PrintSource> ListPrintSources(const TFileForm& listWindow)
 {
+    // The selected lines top to bottom as the table shows them (sorted or
+    // filtered); a selected row counts once, not once a column.
+    std::vector<int> shown;
+    for (const QModelIndex& index : listWindow.ListBox1->selectionModel()->selectedRows())
+        shown.push_back(index.row());
+    std::sort(shown.begin(), shown.end());
     std::vector<int> lines;
-    for (const QModelIndex& index : listWindow.ListBox1->selectionModel()->selectedIndexes())
-        lines.push_back(index.row());
-    std::sort(lines.begin(), lines.end());
+    for (const int line : shown)
+        lines.push_back(listWindow.RecordOfShownLine(line));
     if (lines.empty())
         for (int line = 0; line < listWindow.LineCount(); ++line)
             lines.push_back(line);

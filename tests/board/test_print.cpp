@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
+#include <QTableView>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -32,6 +34,7 @@
 #include "print_commands.h"
 #include "print_layout.h"
 #include "puzzle_generator.h"
+#include "puzzle_line_model.h"
 #include "puzzle_printer.h"
 #include "rate.h"
 #include "rated_generator.h"
@@ -145,6 +148,8 @@ private slots:
     void unwritableFileIsRefused();
     void boardWindowWritesItsPuzzleAndSolution();
     void listWindowPrintsTheSelectedOrEveryPuzzle();
+    void listWindowPrintsEverySelectedLineAsShown_data();
+    void listWindowPrintsEverySelectedLineAsShown();
 
 private:
     QTemporaryDir dir;
@@ -316,6 +321,64 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
         });
         items.last()->trigger();
         QCOMPARE(Render(pdf).size(), 2);
+    }
+    QDir::setCurrent(start);
+}
+
+void TestPrint::listWindowPrintsEverySelectedLineAsShown_data()
+{
+    QTest::addColumn<int>("sortColumn");  // -1: the library's order
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("selectedShownLines");
+    QTest::addColumn<QList<int>>("printedNumbers");
+    const int asc = Qt::AscendingOrder;
+    const int desc = Qt::DescendingOrder;
+    QTest::newRow("one line") << -1 << asc << QList<int>{2} << QList<int>{3};
+    QTest::newRow("a group, each row once") << -1 << asc << QList<int>{0, 2, 3} << QList<int>{1, 3, 4};
+    QTest::newRow("a group selected bottom up") << -1 << asc << QList<int>{3, 0} << QList<int>{1, 4};
+    QTest::newRow("a group in a list sorted downwards") << int(NumberColumn) << desc << QList<int>{0, 2}
+                                                        << QList<int>{4, 2};
+    QTest::newRow("none: every puzzle") << -1 << asc << QList<int>{} << QList<int>{1, 2, 3, 4};
+}
+
+// Several rows are selected the way the duplicate search selects a group.
+void TestPrint::listWindowPrintsEverySelectedLineAsShown()
+{
+    QFETCH(int, sortColumn);
+    QFETCH(int, order);
+    QFETCH(QList<int>, selectedShownLines);
+    QFETCH(QList<int>, printedNumbers);
+    const QString start = QDir::currentPath();
+    QTemporaryDir libraryDir;
+    QVERIFY(QDir::setCurrent(libraryDir.path()));
+    {
+        TFileForm list;
+        std::vector<std::pair<std::string, std::string>> records;
+        for (int i = 0; i < 4; ++i) {
+            std::string stored(81, ' ');
+            const PuzzleCells cells = PuzzleFromSeed(20 + i);
+            for (int cell = 0; cell < 81; ++cell)
+                if (cells[cell])
+                    stored[cell] = char('0' + cells[cell]);
+            records.emplace_back(stored, "no" + std::to_string(i + 1));
+        }
+        QVERIFY(list.Store.AddPuzzles(records));
+        QVERIFY(list.FormActivate());
+        list.SortBy(sortColumn, Qt::SortOrder(order));
+        QItemSelectionModel* selection = list.ListBox1->selectionModel();
+        selection->clearSelection();
+        for (const int line : selectedShownLines)
+            selection->select(list.ListBox1->model()->index(line, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        const std::vector<PrintSource> printed = ListPrintSources(list);
+        QList<int> numbers;
+        for (const PrintSource& source : printed) {
+            numbers << source.number;
+            QCOMPARE(source.cells, PuzzleFromSeed(20 + source.number - 1));
+            QCOMPARE(source.comment, QStringLiteral("no%1").arg(source.number));
+        }
+        QCOMPARE(numbers, printedNumbers);
     }
     QDir::setCurrent(start);
 }

@@ -18,7 +18,8 @@ import time
 sys.dont_write_bytecode = True  # no caches in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import list_view  # noqa: E402
-from board_view import GIVEN, WHITE, BoardView  # noqa: E402
+import pdf_view  # noqa: E402
+from board_view import GIVEN, WHITE, BoardView, near  # noqa: E402
 from xsession import Failure, XSession, poll, retry  # noqa: E402
 
 BOARD = "^Morvasta solver$"        # the board window, the comment dialog, prompts
@@ -80,6 +81,8 @@ LOCKED_SOLUTION = ("674318592"
 # status panel at the status bar's left (client coordinates).
 APPLY_BUTTON = (404, 284)
 STATUS_PANEL = (4, 558, 300, 20)
+# The status bar's text, left of the count panel (client coordinates).
+STATUS_TEXT = (4, 556, 440, 24)
 SECOND = "123" + " " * 78
 THIRD = "9" + " " * 80
 
@@ -97,6 +100,21 @@ def record(puzzle, comment):
 
 def with_digit(board, i, digit):
     return board[:i] + digit + board[i + 1:]
+
+
+def sudoku_faults(board):
+    """The rows, columns and boxes of a full board that do not hold 1..9
+    once each; cells shown as '?' count as any digit."""
+    units = [[index(r, c) for c in range(9)] for r in range(9)]
+    units += [[index(r, c) for r in range(9)] for c in range(9)]
+    units += [[index(3 * (b // 3) + r, 3 * (b % 3) + c) for r in range(3) for c in range(3)]
+              for b in range(9)]
+    faults = []
+    for unit in units:
+        digits = [board[i] for i in unit if board[i] != "?"]
+        if any(d not in "123456789" for d in digits) or len(set(digits)) != len(digits):
+            faults.append("".join(board[i] for i in unit))
+    return faults
 
 
 class Run:
@@ -553,6 +571,123 @@ class Run:
                                             unreadable=unread, hidden=set()))
         poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
         print("    %d steps, then cells %s typed by hand" % (steps, typed), flush=True)
+    def new_window(self, before):
+        """A window of the program that came up since the windows before
+        were listed, once it has the keyboard focus."""
+        window = poll("new window", lambda: next(
+            (w for w in self.x.visible_windows() if w not in before), None))
+        poll("focus in the new window", lambda: self.x.focused() == window)
+        return window
+
+    def file_menu_from_bottom(self, steps):
+        """Opens the ファイル menu and goes up from its first item: the
+        first step wraps to 終了(&X), the next ones go over the items above it
+        (the separator left out), whichever items are disabled above them."""
+        self.x.key("alt+f")
+        self.x.key(*["Up"] * steps)
+        before = set(self.x.visible_windows())
+        self.x.key("Return")
+        return before
+
+    def status_picture(self):
+        x, y = self.view.client_point(*STATUS_TEXT[:2])
+        return self.shot().crop_bytes(x, y, *STATUS_TEXT[2:])
+
+    def generate(self):
+        """"新しい問題を作る..." with the dialog's first choices (普通, the
+        half turn, minimal) onto the board: a set problem whose givens, in
+        sky blue, keep their pattern under the half turn, with its rating in
+        the status bar."""
+        self.click_cell(0, 0)  # a known focused cell; (8,8) mirrors it
+        old_status = self.status_picture()
+        before = self.file_menu_from_bottom(5)  # 新しい問題を作る...
+        dialog = self.new_window(before | {self.board_window})
+        self.answer(dialog)  # 盤面に作る, the default button
+
+        def check():
+            image = self.shot()
+            givens = {i for i in range(81) if i != self.focus and
+                      near(self.view.background(image, i // 9, i % 9), GIVEN)}
+            whites = {i for i in range(81) if i != self.focus and
+                      near(self.view.background(image, i // 9, i % 9), WHITE)}
+            if len(givens) + len(whites) != 80:
+                raise Failure("generated puzzle: cells neither given nor white")
+            if 80 in givens:
+                givens.add(0)  # the focused cell takes its mirror's part
+            if not 17 <= len(givens) <= 40:
+                raise Failure("generated puzzle: %d givens" % len(givens))
+            unmirrored = sorted(i for i in givens if 80 - i not in givens)
+            if unmirrored:
+                raise Failure("generated puzzle: givens %s without their half-turn mirror" % unmirrored)
+            board = self.view.read_board(image)
+            unread = [i for i in range(81) if i != self.focus and (board[i] == "?" or
+                      (board[i] == " ") != (i not in givens))]
+            if unread:
+                raise Failure("generated puzzle: cells %s not shown as its givens" % unread)
+            return givens, board
+        self.generated, shown = retry(check, timeout=30.0)
+        self.generated_board = "".join(shown[i] if i in self.generated else " " for i in range(81))
+
+        def rating_shown():
+            picture = self.status_picture()
+            inked = sum(1 for red in picture[0::3] if red < 110)
+            return picture != old_status and inked > 20
+        poll("the rating in the status bar", rating_shown)
+        # A "探索中…" window, had the generation taken long, took the focus.
+        self.x.activate(self.board_window)
+
+    def solve_generated(self):
+        """解答 → 解く on the generated puzzle: one solution, the givens kept."""
+        self.x.key("alt+v", "z")
+        prompt = self.wait_dialog()  # "次の解を探索しますか？"
+        self.answer(prompt, back_to=None)  # OK: search on
+        notice = self.wait_dialog(RESOLVER)  # "他に解はありませんでした"
+        self.answer(notice)
+
+        def check():
+            image = self.shot()
+            board = self.view.read_board(image)
+            blank = [i for i in range(81) if board[i] == " " or (board[i] == "?" and i != self.focus)]
+            if blank:
+                raise Failure("solved puzzle: cells %s not filled" % blank)
+            changed = [i for i in self.generated
+                       if i != self.focus and board[i] != self.generated_board[i]]
+            if changed:
+                raise Failure("solved puzzle: givens %s changed" % changed)
+            faults = sudoku_faults(board)
+            if faults:
+                raise Failure("solved puzzle: units %s break the rule" % faults)
+            self.view.check_colours(image, lambda i: GIVEN if i in self.generated else WHITE,
+                                    "solved puzzle", skip={self.focus})
+        retry(check)
+
+    def print_pdf(self):
+        """"PDFに書き出す...": the print settings as they come, a file name
+        typed into the file dialog; the PDF's first page shows the grid with
+        ink in the given cells only."""
+        pdf_view.require_pdftoppm()
+        pdf = os.path.join(self.workdir, "printed", "generated.pdf")
+        os.mkdir(os.path.dirname(pdf))
+        before = self.file_menu_from_bottom(3)  # PDFに書き出す...
+        settings = self.new_window(before | {self.board_window})  # 印刷の設定
+        before = set(self.x.visible_windows())
+        self.x.key("Return")  # OK
+        self.x.wait_gone(settings)
+        files = self.new_window(before)  # PDFに書き出す: the file dialog
+        self.x.type(pdf)
+        self.answer(files)
+
+        def rendered():
+            if not os.path.exists(pdf):
+                raise Failure("no PDF written at " + pdf)
+            page = pdf_view.render_first_page(pdf, os.path.dirname(self.workdir))
+            return page, pdf_view.grid(page)
+        page, (rows, columns) = retry(rendered, timeout=30.0)
+        inked = pdf_view.inked_cells(page, rows, columns)
+        wrong = sorted(i for i in range(81) if (i in inked) != (i in self.generated))
+        if wrong:
+            raise Failure("PDF: cells %s printed unlike the board's givens" % wrong)
+        self.x.activate(self.board_window)
 
     def quit(self):
         self.x.key("alt+f", "x")
@@ -585,7 +720,8 @@ def main():
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
-             "wrong_digit", "undo_redo", "next_step_solve", "quit"]
+             "wrong_digit", "undo_redo", "next_step_solve", "generate", "solve_generated", "print_pdf",
+             "quit"]
     try:
         run.launch(program, log)
         for step in steps:
