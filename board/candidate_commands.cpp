@@ -16,6 +16,7 @@
 #include "candidate_marks.h"
 #include "candidate_overlay.h"
 #include "form1.h"
+#include "wrong_digit_message.h"
 #include "ui_form1.h"
 
 namespace {
@@ -113,7 +114,7 @@ void TForm1::SetUpCandidates()
         return button;
     };
     HintApplyButton = addButton("HintApplyButton", rules::kApplyButton);
-    HintFindWrongButton = addButton("HintFindWrongButton", kFindWrongDigitsItem);
+    HintFindWrongButton = addButton("HintFindWrongButton", rules::kFindWrongDigitsItem);
     QPushButton* close = addButton("HintCloseButton", rules::kCloseButton);
     connect(HintApplyButton, &QPushButton::clicked, this, &TForm1::ApplyHintClick);
     connect(HintFindWrongButton, &QPushButton::clicked, this, [this] {

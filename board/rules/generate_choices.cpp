@@ -64,14 +64,9 @@ std::optional<logic::RatingRange> ParseRatingRange(std::string_view text)
     return range;
 }
 
-std::string RatingText(logic::Rating rating)
-{
-    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
-}
-
 std::string PuzzleRatingText(const logic::PuzzleRating& rating)
 {
-    return "ER " + RatingText(rating.er) + " EP " + RatingText(rating.ep) + " ED " + RatingText(rating.ed);
+    return "ER " + rules::RatingText(rating.er) + " EP " + rules::RatingText(rating.ep) + " ED " + rules::RatingText(rating.ed);
 }
 
 std::string PuzzleLineText(const PuzzleCells& cells)

@@ -11,6 +11,7 @@
 #include "puzzle_generator.h"
 #include "rate.h"
 #include "rated_generator.h"
+#include "step_text.h"
 
 struct GenerateLevel {
     const char* name;  // as shown
@@ -51,8 +52,6 @@ std::optional<Symmetry> FindGenerateSymmetry(std::string_view text);
 // A range written "2.0-3.5" (either end may be left out: "-1.5", "6.3-").
 std::optional<logic::RatingRange> ParseRatingRange(std::string_view text);
 
-// "2.3" for 23.
-std::string RatingText(logic::Rating rating);
 // "ER 2.3 EP 1.2 ED 1.2": the rating a generated puzzle is shown and stored with.
 std::string PuzzleRatingText(const logic::PuzzleRating& rating);
 // The puzzle as one 81-character line, '.' for an empty cell.

@@ -45,10 +45,10 @@ std::string LevelChoiceText(const GenerateLevel& level)
 {
     std::string text = std::string(level.name) + "（ER ";
     if (level.range.high >= logic::kHighestRating)
-        return text + RatingText(level.range.low) + " 以上）";
+        return text + rules::RatingText(level.range.low) + " 以上）";
     if (level.range.low == 0)
-        return text + RatingText(level.range.high) + " まで）";
-    return text + RatingText(level.range.low) + "〜" + RatingText(level.range.high) + "）";
+        return text + rules::RatingText(level.range.high) + " まで）";
+    return text + rules::RatingText(level.range.low) + "〜" + rules::RatingText(level.range.high) + "）";
 }
 
 }  // namespace rules

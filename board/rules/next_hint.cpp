@@ -16,6 +16,7 @@
 #include "step_text.h"
 #include "typed_entry.h"
 #include "wrong_digit_finder.h"
+#include "wrong_digit_message.h"
 
 namespace rules {
 
@@ -142,11 +143,6 @@ std::vector<int> HintFocusCells(const logic::Step& step)
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
-}
-
-std::string RatingText(logic::Rating rating)
-{
-    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
 }
 
 std::string HintStatusText(const logic::Step& step, int level)

@@ -14,6 +14,7 @@
 
 #include "board_window_state.h"
 #include "step.h"
+#include "step_text.h"
 
 namespace rules {
 
@@ -64,8 +65,6 @@ std::vector<int> HintFocusCells(const logic::Step& step);
 
 // The status text of a level (1 or 2) of a step's hint.
 std::string HintStatusText(const logic::Step& step, int level);
-// "2.6" for a rating in tenths.
-std::string RatingText(logic::Rating rating);
 // The whole step for the panel: the technique, its rating and DescribeStep.
 std::string HintStepText(const logic::Step& step);
 // The panel's words for a hint that gives no step.

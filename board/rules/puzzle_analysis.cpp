@@ -130,11 +130,6 @@ std::string SymmetryText(SymmetrySet symmetries)
     return names.empty() ? "なし" : Join(names, "・");
 }
 
-std::string RatingText(logic::Rating rating)
-{
-    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
-}
-
 std::vector<std::string> AnalysisLines(const PuzzleAnalysis& analysis)
 {
     return {

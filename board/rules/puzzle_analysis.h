@@ -12,6 +12,7 @@
 #include "puzzle_symmetry.h"
 #include "rate.h"
 #include "solution_count.h"
+#include "step_text.h"
 
 namespace rules {
 
@@ -31,8 +32,6 @@ PuzzleAnalysis AnalysePuzzle(const std::array<std::int32_t, 81>& cells);
 // "180°回転・左右対称", or "なし" for a layout without symmetry.
 std::string SymmetryText(SymmetrySet symmetries);
 
-// A rating in tenths as the scale writes it: 72 -> "7.2".
-std::string RatingText(logic::Rating rating);
 
 // The analysis as the lines of its window, each "項目: 値".
 std::vector<std::string> AnalysisLines(const PuzzleAnalysis& analysis);

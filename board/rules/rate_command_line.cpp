@@ -46,17 +46,12 @@ std::optional<std::array<int, 81>> ParsePuzzle(std::string_view word)
     return cells;
 }
 
-std::string Figure(logic::Rating rating)
-{
-    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
-}
-
 std::string RatingLine(const PuzzleLine& puzzle)
 {
     const logic::PuzzleRating rating = logic::Rate(puzzle.cells);
     switch (rating.verdict) {
     case logic::Verdict::Rated:
-        return puzzle.text + " " + Figure(rating.er) + "/" + Figure(rating.ep) + "/" + Figure(rating.ed) + " " +
+        return puzzle.text + " " + RatingText(rating.er) + "/" + RatingText(rating.ep) + "/" + RatingText(rating.ed) + " " +
                TechniqueName(rating.hardest);
     case logic::Verdict::NoSolution:
         return puzzle.text + " 解なし";

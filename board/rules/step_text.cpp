@@ -211,4 +211,9 @@ std::string DescribeStep(const logic::Step& step)
     return text + " により、" + Changes(step);
 }
 
+std::string RatingText(logic::Rating rating)
+{
+    return std::to_string(rating / 10) + "." + std::to_string(rating % 10);
+}
+
 }  // namespace rules

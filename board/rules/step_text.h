@@ -18,4 +18,7 @@ std::string UnitName(int unit);
 // One or two sentences: why the step holds and what it changes.
 std::string DescribeStep(const logic::Step& step);
 
+// A rating in tenths as the scale writes it: 23 is "2.3".
+std::string RatingText(logic::Rating rating);
+
 }  // namespace rules

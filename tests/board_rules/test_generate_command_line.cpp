@@ -75,8 +75,8 @@ TEST(GenerateChoices, SymmetriesByNameAndKeyAndTheRatingWords)
     EXPECT_EQ(FindGenerateSymmetry("left-right"), Symmetry::MirrorLeftRight);
     EXPECT_EQ(FindGenerateSymmetry("anti-diagonal"), Symmetry::AntiDiagonal);
     EXPECT_EQ(FindGenerateSymmetry("45"), std::nullopt);
-    EXPECT_EQ(RatingText(23), "2.3");
-    EXPECT_EQ(RatingText(100), "10.0");
+    EXPECT_EQ(rules::RatingText(23), "2.3");
+    EXPECT_EQ(rules::RatingText(100), "10.0");
     logic::PuzzleRating rating;
     rating.er = 44;
     rating.ep = 12;
