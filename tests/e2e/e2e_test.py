@@ -57,26 +57,26 @@ COUNT_PANEL = (452, 556, 140, 24)
 # ヒント reached with Down from the pop-up menu's top, past 1..9 and 空白
 # (a disabled item is passed over).
 HINT_ITEM = 11
-# One filling, reached by the easier steps with a pointing or claiming among
-# them; solved below with 次の一手 and 適用 alone.
-LOCKED_PUZZLE = (" 7   8 9 "
-                 "2  4  81 "
-                 "15       "
-                 "        5"
-                 " 9 18    "
-                 "8    5  7"
-                 "    2 7  "
-                 " 13 4  2 "
-                 "   6 1   ")
-LOCKED_SOLUTION = ("674318592"
-                   "239457816"
-                   "158962473"
-                   "326794185"
-                   "597186234"
-                   "841235967"
-                   "965823741"
-                   "713549628"
-                   "482671359")
+# One filling, rated 4.2: the easier steps with pointing, claiming and an
+# XY-Wing among them; solved below with 次の一手 and 適用 alone.
+LOCKED_PUZZLE = ("9  8 73 1"
+                 "    657 8"
+                 "   4 3  2"
+                 "35   82 9"
+                 "1     6  "
+                 "         "
+                 "6 83     "
+                 "73 1 6   "
+                 " 2       ")
+LOCKED_SOLUTION = ("964827351"
+                   "213965748"
+                   "875413962"
+                   "357648219"
+                   "182539674"
+                   "496271583"
+                   "648352197"
+                   "739186425"
+                   "521794836")
 # The hint panel's 適用 button, the left one of its bottom row, and the
 # status panel at the status bar's left (client coordinates).
 APPLY_BUTTON = (404, 284)
@@ -526,8 +526,8 @@ class Run:
         return "".join(" " if self.view.is_blank(image, i // 9, i % 9) else "x" for i in range(81))
 
     def next_step_solve(self):
-        """A puzzle that needs a pointing or claiming, solved by 次の一手
-        (F2, three times for the whole step) and 適用 alone."""
+        """A puzzle rated 4.2 (it needs an XY-Wing), solved by 次の一手 (F2,
+        three times for the whole step) and 適用 alone."""
         self.clear_board()
         empty_status = self.status_picture()
         self.click_cell(0, 0)
