@@ -57,26 +57,27 @@ COUNT_PANEL = (452, 556, 140, 24)
 # ヒント reached with Down from the pop-up menu's top, past 1..9 and 空白
 # (a disabled item is passed over).
 HINT_ITEM = 11
-# One filling, rated 4.2: the easier steps with pointing, claiming and an
-# XY-Wing among them; solved below with 次の一手 and 適用 alone.
-LOCKED_PUZZLE = ("9  8 73 1"
-                 "    657 8"
-                 "   4 3  2"
-                 "35   82 9"
-                 "1     6  "
-                 "         "
-                 "6 83     "
-                 "73 1 6   "
-                 " 2       ")
-LOCKED_SOLUTION = ("964827351"
-                   "213965748"
-                   "875413962"
-                   "357648219"
-                   "182539674"
-                   "496271583"
-                   "648352197"
-                   "739186425"
-                   "521794836")
+# One filling, rated 4.2: the easier steps with an XY-Wing among them;
+# solved below with 次の一手 and 適用 alone. Its first cell is empty: typing
+# the board leaves the focus there, and a focused cell is not read.
+LOCKED_PUZZLE = ("  4 1  9 "
+                 " 37 6  4 "
+                 "  2  8  7"
+                 "      2 1"
+                 "  6      "
+                 "7        "
+                 " 69 3 4  "
+                 "     9 7 "
+                 "    4  5 ")
+LOCKED_SOLUTION = ("854713692"
+                   "137962845"
+                   "692458317"
+                   "985374261"
+                   "416285739"
+                   "723691584"
+                   "569137428"
+                   "348529176"
+                   "271846953")
 # The hint panel's 適用 button, the left one of its bottom row, and the
 # status panel at the status bar's left (client coordinates).
 APPLY_BUTTON = (404, 284)
