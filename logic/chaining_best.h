@@ -2,6 +2,8 @@
 // Keeping the easiest chain step of one search: the lowest rating, then the
 // fewest nodes, then the kind's rank (double forcing, X, Y, mixed chains,
 // cell, region, contradiction), then the first found. No Qt, no UI.
+#include <array>
+#include <bit>
 #include <optional>
 
 #include "chaining_nodes.h"
@@ -61,6 +63,22 @@ inline constexpr int kRankContradiction = 7;
 inline Candidate CandidateValue(int candidate)
 {
     return {CellOfCandidate(candidate), DigitOfCandidate(candidate)};
+}
+
+// What a chain concluding `node` changes: an "on" node places its digit,
+// which strikes the cell's other candidates; an "off" node strikes it.
+inline void AddConclusion(Step& step, int node, const std::array<DigitMask, 81>& grid)
+{
+    const int candidate = CandidateOfNode(node);
+    const int cell = CellOfCandidate(candidate);
+    if (!IsOn(node)) {
+        step.eliminations.push_back(CandidateValue(candidate));
+        return;
+    }
+    step.placements.push_back(CandidateValue(candidate));
+    for (DigitMask others = grid[cell] & DigitMask(~DigitBit(DigitOfCandidate(candidate))); others;
+         others &= DigitMask(others - 1))
+        step.eliminations.push_back({cell, std::countr_zero(others) + 1});
 }
 
 }  // namespace logic::chaining

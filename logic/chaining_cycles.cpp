@@ -412,16 +412,7 @@ private:
             return;
         Step step;
         step.technique = xLinks_ && yLinks_ ? Technique::ForcingChain : Technique::ForcingXChain;
-        const int candidate = CandidateOfNode(targetNode);
-        const int cell = CellOfCandidate(candidate);
-        if (IsOn(targetNode)) {
-            step.placements.push_back(CandidateValue(candidate));
-            for (DigitMask others = grid_[cell] & DigitMask(~DigitBit(DigitOfCandidate(candidate)));
-                 others; others &= DigitMask(others - 1))
-                step.eliminations.push_back({cell, std::countr_zero(others) + 1});
-        } else {
-            step.eliminations.push_back(CandidateValue(candidate));
-        }
+        AddConclusion(step, targetNode, grid_);
         std::vector<int> path{targetNode};
         for (int e = last; e >= 0; e = entries_[e].parent)
             path.push_back(entries_[e].node);

@@ -173,15 +173,7 @@ private:
         Step step;
         step.technique = TechniqueOf(kind_, shape);
         const int candidate = CandidateOfNode(target);
-        const int cell = CellOfCandidate(candidate);
-        if (IsOn(target)) {
-            step.placements.push_back(CandidateValue(candidate));
-            for (DigitMask others = grid_[cell] & DigitMask(~DigitBit(DigitOfCandidate(candidate)));
-                 others; others &= DigitMask(others - 1))
-                step.eliminations.push_back({cell, std::countr_zero(others) + 1});
-        } else {
-            step.eliminations.push_back(CandidateValue(candidate));
-        }
+        AddConclusion(step, target, grid_);
         step.digits = DigitBit(DigitOfCandidate(candidate));
         return step;
     }
