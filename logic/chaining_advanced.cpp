@@ -228,10 +228,10 @@ private:
 
     const CellMasks& original_;
     const CellMasks& current_;
-    std::vector<AdvancedOff>& out_;
-    std::vector<std::int16_t>& parents_;
     const UnitPlaces& originalPlaces_;
     const UnitPlaces& places_;
+    std::vector<AdvancedOff>& out_;
+    std::vector<std::int16_t>& parents_;
     std::vector<int>& eliminations_;
     std::vector<int>& parentList_;
 };

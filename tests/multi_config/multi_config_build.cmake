@@ -1,5 +1,7 @@
 # Configures the source tree with "Ninja Multi-Config" and builds the
-# program in one of its configurations.
+# window libraries, whose sources include the generated ui_*.h headers, and
+# what they use, in one of its configurations. The program and the tests are
+# left out: linking them adds nothing that differs between generators.
 #   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D NINJA=... -D CXX_COMPILER=...
 #         [-D PREFIX_PATH=...] -P multi_config_build.cmake
 #
@@ -17,6 +19,6 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --config ${config} --target sudoku
+  COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --config ${config} --target dialogs board startup
   COMMAND_ERROR_IS_FATAL ANY)
 
