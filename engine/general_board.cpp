@@ -81,6 +81,7 @@
 // stand in the most peers, as StandardBoard does.
 #include "general_board.h"
 
+#include <array>
 #include <bit>
 
 #include "board_geometry.h"
@@ -178,6 +179,72 @@ private:
     std::uint32_t visited_ = 0;
 };
 
+// The cells of each unit as band masks.
+constexpr std::array<std::array<std::uint32_t, 3>, 27> MakeUnitBands()
+{
+    std::array<std::array<std::uint32_t, 3>, 27> table{};
+    for (int unit = 0; unit < 27; ++unit)
+        for (int cell : board_geometry::kUnits[unit])
+            table[unit][cell / 27] |= 1u << (cell % 27);
+    return table;
+}
+
+constexpr auto kUnitBands = MakeUnitBands();
+
+// The row, column and box of each cell as unit bits (row r = bit r, column
+// c = bit 9 + c, box b = bit 18 + b).
+constexpr std::array<std::uint32_t, 81> MakeCellUnits()
+{
+    std::array<std::uint32_t, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int row = cell / 9, column = cell % 9;
+        table[cell] = 1u << row | 1u << (9 + column) | 1u << (18 + row / 3 * 3 + column / 3);
+    }
+    return table;
+}
+
+constexpr auto kCellUnits = MakeCellUnits();
+
+// Steps one placement search of rule 8 may take; past them it gives up,
+// which refutes nothing (a check left out is always sound).
+constexpr int kPlacementBudget = 2000;
+
+// Rule 8: true when some set of the cells in `places` (band masks), no two
+// of them peers, meets every unit in `need`, or when the budget ran out
+// first. Branches on the needy unit with the fewest places.
+bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budget)
+{
+    if (!need)
+        return true;
+    if (--*budget < 0)
+        return true;
+    int best = -1;
+    int fewest = 10;
+    for (std::uint32_t m = need; m; m &= m - 1) {
+        const int unit = std::countr_zero(m);
+        const auto& cells = kUnitBands[unit];
+        const int count = std::popcount(places[0] & cells[0]) + std::popcount(places[1] & cells[1]) +
+                          std::popcount(places[2] & cells[2]);
+        if (count < fewest) {
+            if (count == 0)
+                return false;
+            fewest = count;
+            best = unit;
+        }
+    }
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t m = places[band] & kUnitBands[best][band]; m; m &= m - 1) {
+            const int cell = band * 27 + std::countr_zero(m);
+            std::uint32_t rest[3];
+            for (int b = 0; b < 3; ++b)
+                rest[b] = places[b] & ~kPeerBands[cell][b];
+            rest[band] &= ~(1u << (cell % 27));
+            if (PlacementExists(rest, need & ~kCellUnits[cell], budget))
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool GeneralBoard::Init(const std::int32_t* cells)
@@ -267,13 +334,18 @@ bool GeneralBoard::Propagate()
             return false;
         if (progress)
             continue;
-        if (!dirty_)
+        if (dirty_) {
+            const std::uint32_t digits = dirty_;
+            dirty_ = 0;
+            for (std::uint32_t m = digits; m; m &= m - 1)
+                if (!UpdateDigit(std::countr_zero(m)))
+                    return false;
+            continue;
+        }
+        if (!CountTightUnits(&progress))
+            return false;
+        if (!progress)
             break;
-        const std::uint32_t digits = dirty_;
-        dirty_ = 0;
-        for (std::uint32_t m = digits; m; m &= m - 1)
-            if (!UpdateDigit(std::countr_zero(m)))
-                return false;
     }
     return DigitsFitTogether() && UnitsHaveRoom();
 }
@@ -425,6 +497,43 @@ bool GeneralBoard::DigitsFitTogether()
         }
         if (!Matching(rowColumns).Covers(needRows) || !Matching(columnRows).Covers(needColumns))
             return false;
+        int budget = kPlacementBudget;
+        if (!PlacementExists(bands, needRows | needColumns << 9 | std::uint32_t{needBoxes_[d]} << 18, &budget))
+            return false;
+    }
+    return true;
+}
+
+// Rule 7.
+bool GeneralBoard::CountTightUnits(bool* progress)
+{
+    for (std::uint32_t units = openUnits_; units; units &= units - 1) {
+        const int unit = std::countr_zero(units);
+        std::uint32_t open[3];
+        int openCount = 0;
+        for (int band = 0; band < 3; ++band) {
+            open[band] = open_[band] & kUnitBands[unit][band];
+            openCount += std::popcount(open[band]);
+        }
+        std::uint32_t digits = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t* bands = candidates_ + d * 3;
+            if ((bands[0] & open[0]) | (bands[1] & open[1]) | (bands[2] & open[2]))
+                digits |= 1u << d;
+        }
+        const int digitCount = std::popcount(digits);
+        if (digitCount < openCount)
+            return false;
+        if (digitCount > openCount)
+            continue;
+        openUnits_ &= ~(1u << unit);
+        std::uint16_t* need = unit < 9 ? needRows_ : unit < 18 ? needColumns_ : needBoxes_;
+        for (std::uint32_t m = digits; m; m &= m - 1)
+            need[std::countr_zero(m)] |= static_cast<std::uint16_t>(1u << (unit % 9));
+        dirty_ |= static_cast<std::uint16_t>(digits);
+        unchecked_ |= static_cast<std::uint16_t>(digits);
+        if (digits)
+            *progress = true;
     }
     return true;
 }
