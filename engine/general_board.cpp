@@ -57,12 +57,11 @@
 //    is dead. Example: 5 given at (0, 0) and (0, 1) of an empty board. Rows
 //    1..8 are complete and need a 5; columns 0 and 1 hold one, so only seven
 //    columns can take a 5 for eight rows. Plain search needs hours for it;
-//    this rule settles it before the first guess. The same argument holds
-//    for rows with boxes and columns with boxes; those matchings are left
-//    out because on every generated kind they cut nothing that rules 3 and
-//    4 had not cut (the same number of propagations) and cost a third more
-//    time. The rule looks only at the digits whose candidates changed since
-//    it last passed.
+//    this rule settles it before the first guess. Rule 8 takes boxes in
+//    too; this one stays as its cheap first test, and it catches the large
+//    pigeonhole counts at once, where rule 8's search would try many
+//    orders. The rule looks only at the digits whose candidates changed
+//    since it last passed.
 // 6. Room in a unit (Hall on cells). The empty cells of any unit take
 //    distinct digits, each one of its candidates: there is a matching from
 //    the unit's empty cells to digits. If there is none (some k cells whose
@@ -71,9 +70,39 @@
 //    do not look; in complete units rule 3 sees the commonest form (a
 //    missing digit with no place left), and StandardBoard does without the
 //    check as well.
+// 7. A unit that becomes complete. Take a unit that is not complete, with
+//    e open cells whose candidates together are the set D of digits. In a
+//    filling its open cells take e distinct digits, each from D. If |D| < e
+//    that is impossible: the position is dead (the short form of rule 6).
+//    If |D| = e, the e distinct digits are all of D: every digit of D must
+//    appear in the unit's open cells, exactly as a missing digit of a
+//    complete unit must. So the unit counts as complete from then on, needy
+//    for each digit of D, and rules 3, 4, 5 and 8 apply to it. Values outside
+//    1..9 and repeated givens do not matter: they only take digits out of D
+//    (a repeated digit blocks the open cells all the same) and the argument
+//    is about the open cells alone. It stays true further down the search:
+//    candidates only shrink, and a placement takes one open cell and its
+//    digit, which leaves D as the other open cells are its peers. Example:
+//    a box holding a value outside 1..9, whose four open cells can take only
+//    2, 5, 7 and 8 because of their rows and columns, must hold all four;
+//    before, such a box was never needy and a hidden single in it went
+//    unseen.
+// 8. Digit placement over rows, columns and boxes together. As in rule 5,
+//    the cells that take d in a filling are no two peers, and they meet
+//    every unit that needs d (complete, or made complete by rule 7, and not
+//    yet holding d). So some set of d's candidate cells, no two peers, meets
+//    every needy unit; if none exists the position is dead. Rule 5 pairs
+//    rows with columns only, and rules 3 and 4 look at one or two units at
+//    a time; a digit can pass all three and still have no such set once
+//    rows, columns and boxes count together. The set is looked for by a
+//    small depth-first search: take the needy unit with the fewest places,
+//    try each place, strike its peers and the units it meets. The search
+//    gives up (refuting nothing) after kPlacementBudget steps, so a check
+//    costs at most that.
 // Rules 1 to 4 run to a fixed point first, digit by digit for the digits
-// whose candidates changed (`dirty_`); 5 and 6 remove nothing and run when
-// the others are quiet. Leaving a sound check out, or running it less
+// whose candidates changed (`dirty_`), then rule 7, which may make units
+// needy and so start rules 1 to 4 again; 5, 6 and 8 remove nothing and run
+// when the others are quiet. Leaving a sound check out, or running it less
 // often, never changes which fillings are found, only how soon a dead
 // branch is cut.
 //
@@ -478,8 +507,7 @@ bool GeneralBoard::UpdateDigit(int d)
     return true;
 }
 
-// Rule 5, rows with columns, for the digits whose candidates changed since
-// the last check.
+// Rules 5 and 8 for the digits whose candidates changed since the last check.
 bool GeneralBoard::DigitsFitTogether()
 {
     const std::uint32_t unchecked = unchecked_;
