@@ -240,8 +240,9 @@ constexpr int kPlacementBudget = 2000;
 
 // Rule 8: true when some set of the cells in `places` (band masks), no two
 // of them peers, meets every unit in `need`, or when the budget ran out
-// first. Branches on the needy unit with the fewest places.
-bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budget)
+// first. Branches on the needy unit with the fewest places. A set found is
+// added to `chosen` (partly, when the budget ran out).
+bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budget, std::uint32_t* chosen)
 {
     if (!need)
         return true;
@@ -259,6 +260,8 @@ bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budge
                 return false;
             fewest = count;
             best = unit;
+            if (count == 1)
+                break;  // forced: no need to look further
         }
     }
     for (int band = 0; band < 3; ++band)
@@ -268,10 +271,65 @@ bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budge
             for (int b = 0; b < 3; ++b)
                 rest[b] = places[b] & ~kPeerBands[cell][b];
             rest[band] &= ~(1u << (cell % 27));
-            if (PlacementExists(rest, need & ~kCellUnits[cell], budget))
+            if (PlacementExists(rest, need & ~kCellUnits[cell], budget, chosen)) {
+                chosen[band] |= 1u << (cell % 27);
                 return true;
+            }
         }
     return false;
+}
+
+// The set rule 8 last found for each digit, per thread. It is a hint only,
+// tested each time: while its cells are still candidates of the digit and it
+// still meets every unit that needs the digit, it settles rules 5 and 8 for
+// the digit at once (it is such a set, and it pairs the needy rows and
+// columns as rule 5 asks). Down a branch of the search candidates only
+// shrink, so one set often serves many positions.
+struct PlacementHint {
+    std::uint32_t cells[3] = {};
+    std::uint32_t units = 0;  // the units its cells meet
+};
+
+thread_local PlacementHint placementHints[9];
+
+PlacementHint MakeHint(const std::uint32_t* cells)
+{
+    PlacementHint hint;
+    for (int band = 0; band < 3; ++band) {
+        hint.cells[band] = cells[band];
+        for (std::uint32_t m = cells[band]; m; m &= m - 1)
+            hint.units |= kCellUnits[band * 27 + std::countr_zero(m)];
+    }
+    return hint;
+}
+
+// Most often only a cell or two of the hint have gone: the cells still
+// candidates are kept, and rule 8's search looks for places for the needy
+// units they miss, away from their peers. True when that completes a set,
+// which becomes the hint.
+bool RepairHint(const std::uint32_t* places, std::uint32_t need, PlacementHint* hint)
+{
+    std::uint32_t kept[3], rest[3] = {places[0], places[1], places[2]};
+    std::uint32_t met = 0;
+    for (int band = 0; band < 3; ++band) {
+        kept[band] = hint->cells[band] & places[band];
+        for (std::uint32_t m = kept[band]; m; m &= m - 1) {
+            const int cell = band * 27 + std::countr_zero(m);
+            met |= kCellUnits[cell];
+            for (int b = 0; b < 3; ++b)
+                rest[b] &= ~kPeerBands[cell][b];
+        }
+    }
+    for (int band = 0; band < 3; ++band)
+        rest[band] &= ~kept[band];
+    int budget = kPlacementBudget;
+    std::uint32_t chosen[3] = {};
+    if (!PlacementExists(rest, need & ~met, &budget, chosen) || budget < 0)
+        return false;
+    for (int band = 0; band < 3; ++band)
+        chosen[band] |= kept[band];
+    *hint = MakeHint(chosen);
+    return true;
 }
 
 }  // namespace
@@ -515,9 +573,16 @@ bool GeneralBoard::DigitsFitTogether()
     for (std::uint32_t digits = unchecked; digits; digits &= digits - 1) {
         const int d = std::countr_zero(digits);
         const std::uint32_t needRows = needRows_[d], needColumns = needColumns_[d];
-        if (!(needRows | needColumns))
+        const std::uint32_t need = needRows | needColumns << 9 | std::uint32_t{needBoxes_[d]} << 18;
+        if (!need)
             continue;
         const std::uint32_t* bands = candidates_ + d * 3;
+        PlacementHint& hint = placementHints[d];
+        if (!(need & ~hint.units) &&
+            !((hint.cells[0] & ~bands[0]) | (hint.cells[1] & ~bands[1]) | (hint.cells[2] & ~bands[2])))
+            continue;
+        if (RepairHint(bands, need, &hint))
+            continue;
         std::uint32_t rowColumns[9], columnRows[9];
         for (int i = 0; i < 9; ++i) {
             rowColumns[i] = RowBits(bands, i);
@@ -526,8 +591,11 @@ bool GeneralBoard::DigitsFitTogether()
         if (!Matching(rowColumns).Covers(needRows) || !Matching(columnRows).Covers(needColumns))
             return false;
         int budget = kPlacementBudget;
-        if (!PlacementExists(bands, needRows | needColumns << 9 | std::uint32_t{needBoxes_[d]} << 18, &budget))
+        std::uint32_t chosen[3] = {};
+        if (!PlacementExists(bands, need, &budget, chosen))
             return false;
+        if (budget >= 0)
+            hint = MakeHint(chosen);
     }
     return true;
 }
