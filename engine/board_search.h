@@ -111,7 +111,9 @@ enum class WalkEnd { Exhausted, Stopped };
 // Hands out the solutions under a propagated `root` one at a time in
 // ascending row-major order: branching on the first open cell with the digits
 // ascending keeps that order, and branches without a solution are cut at
-// once. Known solutions (witnesses) save most of the counting: the
+// once by a count, or left by the walk itself in order (kUncountedSteps
+// below): a count never changes what is found, only how soon an empty
+// branch is left. Known solutions (witnesses) save most of the counting: the
 // `witnessCount` solutions under `root` given, and every solution a count
 // finds on the way, up to kWitnessPool of them. Propagation is sound, so a
 // witness that agrees with the digits chosen on the way down is a solution
@@ -120,6 +122,13 @@ enum class WalkEnd { Exhausted, Stopped };
 // The walk keeps its whole position in itself, so the caller may stop
 // between two solutions (to ask the user) and go on later, on any thread.
 inline constexpr int kWitnessPool = 32;
+
+// Steps the walk may take, between two solutions, under choices that no
+// known solution vouches for, before it counts again. Most such choices lead
+// to a solution, which the walk's own ordered descent reaches in a few
+// steps, where a count guided by the best cell can take far longer to find
+// one; a choice without a solution costs at most these steps more.
+inline constexpr int kUncountedSteps = 64;
 
 enum class WalkStep { Found, Exhausted, Stopped };
 
@@ -167,10 +176,13 @@ public:
             }
             Board& child = stack_[depth_ + 1].board;
             child = frame.board;
+            if (!agreeing_[depth_])
+                --uncountedSteps_;
             if (!child.Assign(frame.cell, digit) || !child.Propagate())
                 continue;
             if (child.Solved()) {
                 *solution = child;
+                uncountedSteps_ = kUncountedSteps;
                 return WalkStep::Found;
             }
             std::uint32_t known = 0;
@@ -179,7 +191,7 @@ public:
                 if (pool_[i][frame.cell] == digit)
                     known |= 1u << i;
             }
-            if (!known) {
+            if (!known && uncountedSteps_ <= 0) {
                 const int count = CountSolutions(child, 1, &found_);
                 if (count == kSearchStopped)
                     return Stop();
@@ -212,5 +224,6 @@ private:
     int depth_ = 0;
     bool rootOnly_ = false;  // the root itself is the one solution
     bool stopped_ = false;
+    int uncountedSteps_ = kUncountedSteps;
     Board found_;
 };
