@@ -174,8 +174,8 @@ const SlowBoard kOnceSlowBoards[] = {
     {"damaged_sparse", "........6...4....7......8..q8...............Q8.......1...%....5.........-.......5"},
     {"two_fillings_eleven_givens", "...............39............4..23.3........8.................84................9"},
     {"twelve_givens", "...............39............4..23.3.....7..8.................84................9"},
-    // Still slow (the ordered walk's counts under its first choices), kept
-    // for their answers.
+    // Slow until the ordered walk went down some choices without a count:
+    // the counts under its first choices took long to find a solution.
     {"four_damaged_and_three_fours", "............z......6.4.44................7......:..46.D....Z5........56......7..."},
     {"fives_and_twos_twice", ".6....................4.8...575.56.....5.9...........2.....................22...."},
 };
