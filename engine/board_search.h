@@ -16,6 +16,8 @@ inline constexpr int kStopPollInterval = 32;
 
 // CountSolutions' answer when a stop was requested.
 inline constexpr int kSearchStopped = -1;
+// CountSolutions' answer when it ran out of the steps it was given.
+inline constexpr int kSearchGaveUp = -2;
 
 template <class Board>
 struct SearchFrame {
@@ -38,9 +40,10 @@ struct SearchFrame {
 // the cell with the fewest candidates. The first solution found (not
 // necessarily the smallest) goes to *first when first is not null, the
 // second to *second likewise. Returns kSearchStopped when a stop was
-// requested.
+// requested, and kSearchGaveUp after `maxSteps` steps when that is not
+// negative.
 template <class Board>
-int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr)
+int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr, int maxSteps = -1)
 {
     if (start.Solved()) {
         if (first)
@@ -59,6 +62,8 @@ int CountSolutions(const Board& start, int limit, Board* first, Board* second = 
                 return kSearchStopped;
             untilPoll = kStopPollInterval;
         }
+        if (maxSteps >= 0 && --maxSteps < 0)
+            return kSearchGaveUp;
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
@@ -94,6 +99,58 @@ int CountSolutions(const Board& start, int limit, Board* first, Board* second = 
         }
     }
     return count;
+}
+
+// Counts the solutions under a propagated `start` up to two as CountSolutions
+// does, for the boards where the count's guesses may reach rare solutions
+// only late. When the count has not finished after kCountFirstSteps steps,
+// the solutions are looked for in row-major order (the first open cell,
+// digits ascending) for at most kProbeSteps steps: the ordered descent often
+// meets two at once there, and settles a small tree outright. Only when
+// neither happens does the count run again, to the end. Returns
+// kSearchStopped when a stop was requested.
+inline constexpr int kCountFirstSteps = 1024;
+inline constexpr int kProbeSteps = 64;
+
+template <class Board>
+int CountUpToTwoProbing(const Board& start, Board* first, Board* second)
+{
+    const int quick = CountSolutions(start, 2, first, second, kCountFirstSteps);
+    if (quick != kSearchGaveUp)
+        return quick;
+    SearchFrame<Board> stack[82];
+    stack[0].board = start;
+    stack[0].cell = start.FirstOpenCell();
+    stack[0].digits = start.Candidates(stack[0].cell);
+    int depth = 0;
+    int found = 0;
+    for (int steps = 0; depth >= 0; ++steps) {
+        if (steps == kProbeSteps)
+            return CountSolutions(start, 2, first, second);
+        SearchFrame<Board>& frame = stack[depth];
+        const int digit = frame.TakeDigit();
+        if (!digit) {
+            --depth;
+            continue;
+        }
+        Board& child = stack[depth + 1].board;
+        child = frame.board;
+        if (!child.Assign(frame.cell, digit) || !child.Propagate())
+            continue;
+        if (child.Solved()) {
+            if (found == 0 && first)
+                *first = child;
+            if (found == 1 && second)
+                *second = child;
+            if (++found == 2)
+                return found;
+            continue;
+        }
+        ++depth;
+        stack[depth].cell = child.FirstOpenCell();
+        stack[depth].digits = child.Candidates(stack[depth].cell);
+    }
+    return found;
 }
 
 // The digits a solved board holds in its open cells' places, 0 elsewhere.
