@@ -40,8 +40,8 @@ struct SearchFrame {
 // the cell with the fewest candidates. The first solution found (not
 // necessarily the smallest) goes to *first when first is not null, the
 // second to *second likewise. Returns kSearchStopped when a stop was
-// requested, and kSearchGaveUp after `maxSteps` steps when that is not
-// negative.
+// requested, and kSearchGaveUp after about `maxSteps` steps (counted in
+// kStopPollInterval) when that is not negative.
 template <class Board>
 int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr, int maxSteps = -1)
 {
@@ -60,10 +60,11 @@ int CountSolutions(const Board& start, int limit, Board* first, Board* second = 
         if (--untilPoll == 0) {
             if (SearchStopRequested())
                 return kSearchStopped;
+            // Checked with the poll, so the usual count pays nothing for it.
+            if (maxSteps >= 0 && (maxSteps -= kStopPollInterval) < 0)
+                return kSearchGaveUp;
             untilPoll = kStopPollInterval;
         }
-        if (maxSteps >= 0 && --maxSteps < 0)
-            return kSearchGaveUp;
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
