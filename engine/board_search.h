@@ -39,67 +39,93 @@ struct SearchFrame {
 // Counts the solutions under a propagated `start`, up to `limit`, branching on
 // the cell with the fewest candidates. The first solution found (not
 // necessarily the smallest) goes to *first when first is not null, the
-// second to *second likewise. Returns kSearchStopped when a stop was
-// requested, and kSearchGaveUp after about `maxSteps` steps (counted in
-// kStopPollInterval) when that is not negative.
+// second to *second likewise. Run returns the count, kSearchStopped when a
+// stop was requested, or kSearchGaveUp after about `maxSteps` steps
+// (counted in kStopPollInterval) when that is not negative; a count that
+// gave up goes on where it was at the next Run.
 template <class Board>
-int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr, int maxSteps = -1)
+class SolutionCounter {
+public:
+    SolutionCounter(const Board& start, int limit, Board* first, Board* second)
+        : limit_(limit), first_(first), second_(second)
+    {
+        if (start.Solved()) {
+            if (first)
+                *first = start;
+            count_ = 1;
+            depth_ = -1;
+            return;
+        }
+        stack_[0].board = start;
+        stack_[0].cell = start.BestCell(&stack_[0].digits);
+    }
+
+    int Run(int maxSteps = -1)
+    {
+        while (depth_ >= 0) {
+            if (--untilPoll_ == 0) {
+                untilPoll_ = kStopPollInterval;
+                if (SearchStopRequested())
+                    return kSearchStopped;
+                // Checked with the poll, so the usual count pays nothing for it.
+                if (maxSteps >= 0 && (maxSteps -= kStopPollInterval) < 0)
+                    return kSearchGaveUp;
+            }
+            SearchFrame<Board>& frame = stack_[depth_];
+            const int digit = frame.TakeDigit();
+            if (!digit) {
+                --depth_;
+                continue;
+            }
+            // The last digit of a cell may reuse its frame's board.
+            Board& child = frame.digits ? stack_[depth_ + 1].board : frame.board;
+            if (frame.digits)
+                child = frame.board;
+            const bool alive = child.Assign(frame.cell, digit) && child.Propagate();
+            if (!alive) {
+                if (!frame.digits)
+                    --depth_;
+                continue;
+            }
+            if (child.Solved()) {
+                if (count_ == 0 && first_)
+                    *first_ = child;
+                if (count_ == 1 && second_)
+                    *second_ = child;
+                if (++count_ >= limit_) {
+                    depth_ = -1;
+                    return count_;
+                }
+                if (!frame.digits)
+                    --depth_;
+                continue;
+            }
+            if (frame.digits) {
+                ++depth_;
+                stack_[depth_].cell = child.BestCell(&stack_[depth_].digits);
+            } else {
+                frame.cell = child.BestCell(&frame.digits);
+            }
+        }
+        return count_;
+    }
+
+private:
+    SearchFrame<Board> stack_[82];
+    int depth_ = 0;
+    int count_ = 0;
+    int limit_;
+    Board* first_;
+    Board* second_;
+    int untilPoll_ = kStopPollInterval;
+};
+
+// The whole count at once.
+template <class Board>
+int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr)
 {
-    if (start.Solved()) {
-        if (first)
-            *first = start;
-        return 1;
-    }
-    SearchFrame<Board> stack[82];
-    stack[0].board = start;
-    stack[0].cell = start.BestCell(&stack[0].digits);
-    int depth = 0;
-    int count = 0;
-    int untilPoll = kStopPollInterval;
-    while (depth >= 0) {
-        if (--untilPoll == 0) {
-            if (SearchStopRequested())
-                return kSearchStopped;
-            // Checked with the poll, so the usual count pays nothing for it.
-            if (maxSteps >= 0 && (maxSteps -= kStopPollInterval) < 0)
-                return kSearchGaveUp;
-            untilPoll = kStopPollInterval;
-        }
-        SearchFrame<Board>& frame = stack[depth];
-        const int digit = frame.TakeDigit();
-        if (!digit) {
-            --depth;
-            continue;
-        }
-        // The last digit of a cell may reuse its frame's board.
-        Board& child = frame.digits ? stack[depth + 1].board : frame.board;
-        if (frame.digits)
-            child = frame.board;
-        const bool alive = child.Assign(frame.cell, digit) && child.Propagate();
-        if (!alive) {
-            if (!frame.digits)
-                --depth;
-            continue;
-        }
-        if (child.Solved()) {
-            if (count == 0 && first)
-                *first = child;
-            if (count == 1 && second)
-                *second = child;
-            if (++count >= limit)
-                return count;
-            if (!frame.digits)
-                --depth;
-            continue;
-        }
-        if (frame.digits) {
-            ++depth;
-            stack[depth].cell = child.BestCell(&stack[depth].digits);
-        } else {
-            frame.cell = child.BestCell(&frame.digits);
-        }
-    }
-    return count;
+    SolutionCounter<Board> counter(start, limit, first, second);
+    return counter.Run();
 }
 
 // Counts the solutions under a propagated `start` up to two as CountSolutions
@@ -108,7 +134,7 @@ int CountSolutions(const Board& start, int limit, Board* first, Board* second = 
 // the solutions are looked for in row-major order (the first open cell,
 // digits ascending) for at most kProbeSteps steps: the ordered descent often
 // meets two at once there, and settles a small tree outright. Only when
-// neither happens does the count run again, to the end. Returns
+// neither happens does the count go on, where it stopped. Returns
 // kSearchStopped when a stop was requested.
 inline constexpr int kCountFirstSteps = 1024;
 inline constexpr int kProbeSteps = 64;
@@ -116,9 +142,11 @@ inline constexpr int kProbeSteps = 64;
 template <class Board>
 int CountUpToTwoProbing(const Board& start, Board* first, Board* second)
 {
-    const int quick = CountSolutions(start, 2, first, second, kCountFirstSteps);
+    SolutionCounter<Board> counter(start, 2, first, second);
+    const int quick = counter.Run(kCountFirstSteps);
     if (quick != kSearchGaveUp)
         return quick;
+    Board probeFirst, probeSecond;
     SearchFrame<Board> stack[82];
     stack[0].board = start;
     stack[0].cell = start.FirstOpenCell();
@@ -127,7 +155,7 @@ int CountUpToTwoProbing(const Board& start, Board* first, Board* second)
     int found = 0;
     for (int steps = 0; depth >= 0; ++steps) {
         if (steps == kProbeSteps)
-            return CountSolutions(start, 2, first, second);
+            return counter.Run();
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
@@ -139,18 +167,20 @@ int CountUpToTwoProbing(const Board& start, Board* first, Board* second)
         if (!child.Assign(frame.cell, digit) || !child.Propagate())
             continue;
         if (child.Solved()) {
-            if (found == 0 && first)
-                *first = child;
-            if (found == 1 && second)
-                *second = child;
+            (found == 0 ? probeFirst : probeSecond) = child;
             if (++found == 2)
-                return found;
+                break;
             continue;
         }
         ++depth;
         stack[depth].cell = child.FirstOpenCell();
         stack[depth].digits = child.Candidates(stack[depth].cell);
     }
+    // The probe settled it: the count may have stored other solutions.
+    if (found >= 1 && first)
+        *first = probeFirst;
+    if (found == 2 && second)
+        *second = probeSecond;
     return found;
 }
 

@@ -178,6 +178,9 @@ const SlowBoard kOnceSlowBoards[] = {
     // the counts under its first choices took long to find a solution.
     {"four_damaged_and_three_fours", "............z......6.4.44................7......:..46.D....Z5........56......7..."},
     {"fives_and_twos_twice", ".6....................4.8...575.56.....5.9...........2.....................22...."},
+    // Counts that run long and go on after a short look in row-major order.
+    {"hard_puzzle_with_repeats", "..3......4...8..36..8...1...4..6..73...9...1......2...7.4.7..686........7..6..5.."},
+    {"hard_puzzle_fours_twice", "..3......4.4.8..36..8...1...4..6..73...9..........2.....4.7..686........7..6..59."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boards, OnceSlow, testing::ValuesIn(kOnceSlowBoards),
