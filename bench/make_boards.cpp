@@ -12,6 +12,8 @@
 //   minimal   a minimal puzzle with 1 to 4 random extra givens
 //   swapped   a solved grid with two cells' digits swapped, 25 to 60 blanked
 //   damaged   a blanked solved grid with 1 to 4 values outside 1..9
+//   harsh     0 to 30 random givens, 1 to 4 of them repeated in a peer, and
+//             in a quarter of the boards 1 to 4 values outside 1..9 too
 // PUZZLES (hard and minimal): a file of puzzles to start from, one a line;
 // without it a dozen built-in ones.
 #include <cstdlib>
@@ -41,7 +43,7 @@ std::string Line(const rb::Board& board)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::cerr << "usage: make_boards pair|sparse|hard|minimal|swapped|damaged COUNT SEED [PUZZLES]\n";
+        std::cerr << "usage: make_boards pair|sparse|hard|minimal|swapped|damaged|harsh COUNT SEED [PUZZLES]\n";
         return 2;
     }
     const std::string kind = argv[1];
@@ -78,6 +80,8 @@ int main(int argc, char** argv)
             board = rb::SwappedAndBlanked(rng);
         } else if (kind == "damaged") {
             board = rb::DamagedPuzzle(rng);
+        } else if (kind == "harsh") {
+            board = rb::HarshMix(rng);
         } else {
             std::cerr << "make_boards: unknown kind " << kind << "\n";
             return 2;

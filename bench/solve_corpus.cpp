@@ -189,10 +189,11 @@ int main(int argc, char** argv)
         const size_t index = static_cast<size_t>(fraction * (sorted.size() - 1) + 0.5);
         return sorted[std::min(index, sorted.size() - 1)];
     };
+    const auto over5ms = std::count_if(sorted.begin(), sorted.end(), [](double m) { return m > 5000; });
     std::fprintf(stderr,
-                 "%s%s: boards %zu, mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us",
+                 "%s%s: boards %zu, mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us, over 5 ms %td",
                  naive ? "naive " : "", path, micros.size(), sum / micros.size(), at(0.5), at(0.99),
-                 sorted.back());
+                 sorted.back(), over5ms);
     if (naive)
         std::fprintf(stderr, ", timeouts %lld (limit %.0f ms)", timeouts, timeoutMs);
     std::fprintf(stderr, "\n");

@@ -16,6 +16,8 @@ inline constexpr int kStopPollInterval = 32;
 
 // CountSolutions' answer when a stop was requested.
 inline constexpr int kSearchStopped = -1;
+// CountSolutions' answer when it ran out of the steps it was given.
+inline constexpr int kSearchGaveUp = -2;
 
 template <class Board>
 struct SearchFrame {
@@ -37,63 +39,149 @@ struct SearchFrame {
 // Counts the solutions under a propagated `start`, up to `limit`, branching on
 // the cell with the fewest candidates. The first solution found (not
 // necessarily the smallest) goes to *first when first is not null, the
-// second to *second likewise. Returns kSearchStopped when a stop was
-// requested.
+// second to *second likewise. Run returns the count, kSearchStopped when a
+// stop was requested, or kSearchGaveUp after about `maxSteps` steps
+// (counted in kStopPollInterval) when that is not negative; a count that
+// gave up goes on where it was at the next Run.
+template <class Board>
+class SolutionCounter {
+public:
+    SolutionCounter(const Board& start, int limit, Board* first, Board* second)
+        : limit_(limit), first_(first), second_(second)
+    {
+        if (start.Solved()) {
+            if (first)
+                *first = start;
+            count_ = 1;
+            depth_ = -1;
+            return;
+        }
+        stack_[0].board = start;
+        stack_[0].cell = start.BestCell(&stack_[0].digits);
+    }
+
+    int Run(int maxSteps = -1)
+    {
+        while (depth_ >= 0) {
+            if (--untilPoll_ == 0) {
+                untilPoll_ = kStopPollInterval;
+                if (SearchStopRequested())
+                    return kSearchStopped;
+                // Checked with the poll, so the usual count pays nothing for it.
+                if (maxSteps >= 0 && (maxSteps -= kStopPollInterval) < 0)
+                    return kSearchGaveUp;
+            }
+            SearchFrame<Board>& frame = stack_[depth_];
+            const int digit = frame.TakeDigit();
+            if (!digit) {
+                --depth_;
+                continue;
+            }
+            // The last digit of a cell may reuse its frame's board.
+            Board& child = frame.digits ? stack_[depth_ + 1].board : frame.board;
+            if (frame.digits)
+                child = frame.board;
+            const bool alive = child.Assign(frame.cell, digit) && child.Propagate();
+            if (!alive) {
+                if (!frame.digits)
+                    --depth_;
+                continue;
+            }
+            if (child.Solved()) {
+                if (count_ == 0 && first_)
+                    *first_ = child;
+                if (count_ == 1 && second_)
+                    *second_ = child;
+                if (++count_ >= limit_) {
+                    depth_ = -1;
+                    return count_;
+                }
+                if (!frame.digits)
+                    --depth_;
+                continue;
+            }
+            if (frame.digits) {
+                ++depth_;
+                stack_[depth_].cell = child.BestCell(&stack_[depth_].digits);
+            } else {
+                frame.cell = child.BestCell(&frame.digits);
+            }
+        }
+        return count_;
+    }
+
+private:
+    SearchFrame<Board> stack_[82];
+    int depth_ = 0;
+    int count_ = 0;
+    int limit_;
+    Board* first_;
+    Board* second_;
+    int untilPoll_ = kStopPollInterval;
+};
+
+// The whole count at once.
 template <class Board>
 int CountSolutions(const Board& start, int limit, Board* first, Board* second = nullptr)
 {
-    if (start.Solved()) {
-        if (first)
-            *first = start;
-        return 1;
-    }
+    SolutionCounter<Board> counter(start, limit, first, second);
+    return counter.Run();
+}
+
+// Counts the solutions under a propagated `start` up to two as CountSolutions
+// does, for the boards where the count's guesses may reach rare solutions
+// only late. When the count has not finished after kCountFirstSteps steps,
+// the solutions are looked for in row-major order (the first open cell,
+// digits ascending) for at most kProbeSteps steps: the ordered descent often
+// meets two at once there, and settles a small tree outright. Only when
+// neither happens does the count go on, where it stopped. Returns
+// kSearchStopped when a stop was requested.
+inline constexpr int kCountFirstSteps = 1024;
+inline constexpr int kProbeSteps = 64;
+
+template <class Board>
+int CountUpToTwoProbing(const Board& start, Board* first, Board* second)
+{
+    SolutionCounter<Board> counter(start, 2, first, second);
+    const int quick = counter.Run(kCountFirstSteps);
+    if (quick != kSearchGaveUp)
+        return quick;
+    Board probeFirst, probeSecond;
     SearchFrame<Board> stack[82];
     stack[0].board = start;
-    stack[0].cell = start.BestCell(&stack[0].digits);
+    stack[0].cell = start.FirstOpenCell();
+    stack[0].digits = start.Candidates(stack[0].cell);
     int depth = 0;
-    int count = 0;
-    int untilPoll = kStopPollInterval;
-    while (depth >= 0) {
-        if (--untilPoll == 0) {
-            if (SearchStopRequested())
-                return kSearchStopped;
-            untilPoll = kStopPollInterval;
-        }
+    int found = 0;
+    for (int steps = 0; depth >= 0; ++steps) {
+        if (steps == kProbeSteps)
+            return counter.Run();
         SearchFrame<Board>& frame = stack[depth];
         const int digit = frame.TakeDigit();
         if (!digit) {
             --depth;
             continue;
         }
-        // The last digit of a cell may reuse its frame's board.
-        Board& child = frame.digits ? stack[depth + 1].board : frame.board;
-        if (frame.digits)
-            child = frame.board;
-        const bool alive = child.Assign(frame.cell, digit) && child.Propagate();
-        if (!alive) {
-            if (!frame.digits)
-                --depth;
+        Board& child = stack[depth + 1].board;
+        child = frame.board;
+        if (!child.Assign(frame.cell, digit) || !child.Propagate())
             continue;
-        }
         if (child.Solved()) {
-            if (count == 0 && first)
-                *first = child;
-            if (count == 1 && second)
-                *second = child;
-            if (++count >= limit)
-                return count;
-            if (!frame.digits)
-                --depth;
+            (found == 0 ? probeFirst : probeSecond) = child;
+            if (++found == 2)
+                break;
             continue;
         }
-        if (frame.digits) {
-            ++depth;
-            stack[depth].cell = child.BestCell(&stack[depth].digits);
-        } else {
-            frame.cell = child.BestCell(&frame.digits);
-        }
+        ++depth;
+        stack[depth].cell = child.FirstOpenCell();
+        stack[depth].digits = child.Candidates(stack[depth].cell);
     }
-    return count;
+    // The probe settled it: the count may have stored other solutions.
+    if (found >= 1 && first)
+        *first = probeFirst;
+    if (found == 2 && second)
+        *second = probeSecond;
+    return found;
 }
 
 // The digits a solved board holds in its open cells' places, 0 elsewhere.
@@ -111,7 +199,9 @@ enum class WalkEnd { Exhausted, Stopped };
 // Hands out the solutions under a propagated `root` one at a time in
 // ascending row-major order: branching on the first open cell with the digits
 // ascending keeps that order, and branches without a solution are cut at
-// once. Known solutions (witnesses) save most of the counting: the
+// once by a count, or left by the walk itself in order (kUncountedSteps
+// below): a count never changes what is found, only how soon an empty
+// branch is left. Known solutions (witnesses) save most of the counting: the
 // `witnessCount` solutions under `root` given, and every solution a count
 // finds on the way, up to kWitnessPool of them. Propagation is sound, so a
 // witness that agrees with the digits chosen on the way down is a solution
@@ -120,6 +210,13 @@ enum class WalkEnd { Exhausted, Stopped };
 // The walk keeps its whole position in itself, so the caller may stop
 // between two solutions (to ask the user) and go on later, on any thread.
 inline constexpr int kWitnessPool = 32;
+
+// Steps the walk may take, between two solutions, under choices that no
+// known solution vouches for, before it counts again. Most such choices lead
+// to a solution, which the walk's own ordered descent reaches in a few
+// steps, where a count guided by the best cell can take far longer to find
+// one; a choice without a solution costs at most these steps more.
+inline constexpr int kUncountedSteps = 64;
 
 enum class WalkStep { Found, Exhausted, Stopped };
 
@@ -167,10 +264,13 @@ public:
             }
             Board& child = stack_[depth_ + 1].board;
             child = frame.board;
+            if (!agreeing_[depth_])
+                --uncountedSteps_;
             if (!child.Assign(frame.cell, digit) || !child.Propagate())
                 continue;
             if (child.Solved()) {
                 *solution = child;
+                uncountedSteps_ = kUncountedSteps;
                 return WalkStep::Found;
             }
             std::uint32_t known = 0;
@@ -179,7 +279,7 @@ public:
                 if (pool_[i][frame.cell] == digit)
                     known |= 1u << i;
             }
-            if (!known) {
+            if (!known && uncountedSteps_ <= 0) {
                 const int count = CountSolutions(child, 1, &found_);
                 if (count == kSearchStopped)
                     return Stop();
@@ -212,5 +312,6 @@ private:
     int depth_ = 0;
     bool rootOnly_ = false;  // the root itself is the one solution
     bool stopped_ = false;
+    int uncountedSteps_ = kUncountedSteps;
     Board found_;
 };

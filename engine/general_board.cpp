@@ -57,12 +57,11 @@
 //    is dead. Example: 5 given at (0, 0) and (0, 1) of an empty board. Rows
 //    1..8 are complete and need a 5; columns 0 and 1 hold one, so only seven
 //    columns can take a 5 for eight rows. Plain search needs hours for it;
-//    this rule settles it before the first guess. The same argument holds
-//    for rows with boxes and columns with boxes; those matchings are left
-//    out because on every generated kind they cut nothing that rules 3 and
-//    4 had not cut (the same number of propagations) and cost a third more
-//    time. The rule looks only at the digits whose candidates changed since
-//    it last passed.
+//    this rule settles it before the first guess. Rule 8 takes boxes in
+//    too; this one stays as its cheap first test, and it catches the large
+//    pigeonhole counts at once, where rule 8's search would try many
+//    orders. The rule looks only at the digits whose candidates changed
+//    since it last passed.
 // 6. Room in a unit (Hall on cells). The empty cells of any unit take
 //    distinct digits, each one of its candidates: there is a matching from
 //    the unit's empty cells to digits. If there is none (some k cells whose
@@ -71,9 +70,39 @@
 //    do not look; in complete units rule 3 sees the commonest form (a
 //    missing digit with no place left), and StandardBoard does without the
 //    check as well.
+// 7. A unit that becomes complete. Take a unit that is not complete, with
+//    e open cells whose candidates together are the set D of digits. In a
+//    filling its open cells take e distinct digits, each from D. If |D| < e
+//    that is impossible: the position is dead (the short form of rule 6).
+//    If |D| = e, the e distinct digits are all of D: every digit of D must
+//    appear in the unit's open cells, exactly as a missing digit of a
+//    complete unit must. So the unit counts as complete from then on, needy
+//    for each digit of D, and rules 3, 4, 5 and 8 apply to it. Values outside
+//    1..9 and repeated givens do not matter: they only take digits out of D
+//    (a repeated digit blocks the open cells all the same) and the argument
+//    is about the open cells alone. It stays true further down the search:
+//    candidates only shrink, and a placement takes one open cell and its
+//    digit, which leaves D as the other open cells are its peers. Example:
+//    a box holding a value outside 1..9, whose four open cells can take only
+//    2, 5, 7 and 8 because of their rows and columns, must hold all four;
+//    before, such a box was never needy and a hidden single in it went
+//    unseen.
+// 8. Digit placement over rows, columns and boxes together. As in rule 5,
+//    the cells that take d in a filling are no two peers, and they meet
+//    every unit that needs d (complete, or made complete by rule 7, and not
+//    yet holding d). So some set of d's candidate cells, no two peers, meets
+//    every needy unit; if none exists the position is dead. Rule 5 pairs
+//    rows with columns only, and rules 3 and 4 look at one or two units at
+//    a time; a digit can pass all three and still have no such set once
+//    rows, columns and boxes count together. The set is looked for by a
+//    small depth-first search: take the needy unit with the fewest places,
+//    try each place, strike its peers and the units it meets. The search
+//    gives up (refuting nothing) after kPlacementBudget steps, so a check
+//    costs at most that.
 // Rules 1 to 4 run to a fixed point first, digit by digit for the digits
-// whose candidates changed (`dirty_`); 5 and 6 remove nothing and run when
-// the others are quiet. Leaving a sound check out, or running it less
+// whose candidates changed (`dirty_`), then rule 7, which may make units
+// needy and so start rules 1 to 4 again; 5, 6 and 8 remove nothing and run
+// when the others are quiet. Leaving a sound check out, or running it less
 // often, never changes which fillings are found, only how soon a dead
 // branch is cut.
 //
@@ -81,6 +110,7 @@
 // stand in the most peers, as StandardBoard does.
 #include "general_board.h"
 
+#include <array>
 #include <bit>
 
 #include "board_geometry.h"
@@ -178,6 +208,130 @@ private:
     std::uint32_t visited_ = 0;
 };
 
+// The cells of each unit as band masks.
+constexpr std::array<std::array<std::uint32_t, 3>, 27> MakeUnitBands()
+{
+    std::array<std::array<std::uint32_t, 3>, 27> table{};
+    for (int unit = 0; unit < 27; ++unit)
+        for (int cell : board_geometry::kUnits[unit])
+            table[unit][cell / 27] |= 1u << (cell % 27);
+    return table;
+}
+
+constexpr auto kUnitBands = MakeUnitBands();
+
+// The row, column and box of each cell as unit bits (row r = bit r, column
+// c = bit 9 + c, box b = bit 18 + b).
+constexpr std::array<std::uint32_t, 81> MakeCellUnits()
+{
+    std::array<std::uint32_t, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int row = cell / 9, column = cell % 9;
+        table[cell] = 1u << row | 1u << (9 + column) | 1u << (18 + row / 3 * 3 + column / 3);
+    }
+    return table;
+}
+
+constexpr auto kCellUnits = MakeCellUnits();
+
+// Steps one placement search of rule 8 may take; past them it gives up,
+// which refutes nothing (a check left out is always sound).
+constexpr int kPlacementBudget = 2000;
+
+// Rule 8: true when some set of the cells in `places` (band masks), no two
+// of them peers, meets every unit in `need`, or when the budget ran out
+// first. Branches on the needy unit with the fewest places. A set found is
+// added to `chosen` (partly, when the budget ran out).
+bool PlacementExists(const std::uint32_t* places, std::uint32_t need, int* budget, std::uint32_t* chosen)
+{
+    if (!need)
+        return true;
+    if (--*budget < 0)
+        return true;
+    int best = -1;
+    int fewest = 10;
+    for (std::uint32_t m = need; m; m &= m - 1) {
+        const int unit = std::countr_zero(m);
+        const auto& cells = kUnitBands[unit];
+        const int count = std::popcount(places[0] & cells[0]) + std::popcount(places[1] & cells[1]) +
+                          std::popcount(places[2] & cells[2]);
+        if (count < fewest) {
+            if (count == 0)
+                return false;
+            fewest = count;
+            best = unit;
+            if (count == 1)
+                break;  // forced: no need to look further
+        }
+    }
+    for (int band = 0; band < 3; ++band)
+        for (std::uint32_t m = places[band] & kUnitBands[best][band]; m; m &= m - 1) {
+            const int cell = band * 27 + std::countr_zero(m);
+            std::uint32_t rest[3];
+            for (int b = 0; b < 3; ++b)
+                rest[b] = places[b] & ~kPeerBands[cell][b];
+            rest[band] &= ~(1u << (cell % 27));
+            if (PlacementExists(rest, need & ~kCellUnits[cell], budget, chosen)) {
+                chosen[band] |= 1u << (cell % 27);
+                return true;
+            }
+        }
+    return false;
+}
+
+// The set rule 8 last found for each digit, per thread. It is a hint only,
+// tested each time: while its cells are still candidates of the digit and it
+// still meets every unit that needs the digit, it settles rules 5 and 8 for
+// the digit at once (it is such a set, and it pairs the needy rows and
+// columns as rule 5 asks). Down a branch of the search candidates only
+// shrink, so one set often serves many positions.
+struct PlacementHint {
+    std::uint32_t cells[3] = {};
+    std::uint32_t units = 0;  // the units its cells meet
+};
+
+thread_local PlacementHint placementHints[9];
+
+PlacementHint MakeHint(const std::uint32_t* cells)
+{
+    PlacementHint hint;
+    for (int band = 0; band < 3; ++band) {
+        hint.cells[band] = cells[band];
+        for (std::uint32_t m = cells[band]; m; m &= m - 1)
+            hint.units |= kCellUnits[band * 27 + std::countr_zero(m)];
+    }
+    return hint;
+}
+
+// Most often only a cell or two of the hint have gone: the cells still
+// candidates are kept, and rule 8's search looks for places for the needy
+// units they miss, away from their peers. True when that completes a set,
+// which becomes the hint.
+bool RepairHint(const std::uint32_t* places, std::uint32_t need, PlacementHint* hint)
+{
+    std::uint32_t kept[3], rest[3] = {places[0], places[1], places[2]};
+    std::uint32_t met = 0;
+    for (int band = 0; band < 3; ++band) {
+        kept[band] = hint->cells[band] & places[band];
+        for (std::uint32_t m = kept[band]; m; m &= m - 1) {
+            const int cell = band * 27 + std::countr_zero(m);
+            met |= kCellUnits[cell];
+            for (int b = 0; b < 3; ++b)
+                rest[b] &= ~kPeerBands[cell][b];
+        }
+    }
+    for (int band = 0; band < 3; ++band)
+        rest[band] &= ~kept[band];
+    int budget = kPlacementBudget;
+    std::uint32_t chosen[3] = {};
+    if (!PlacementExists(rest, need & ~met, &budget, chosen) || budget < 0)
+        return false;
+    for (int band = 0; band < 3; ++band)
+        chosen[band] |= kept[band];
+    *hint = MakeHint(chosen);
+    return true;
+}
+
 }  // namespace
 
 bool GeneralBoard::Init(const std::int32_t* cells)
@@ -267,13 +421,18 @@ bool GeneralBoard::Propagate()
             return false;
         if (progress)
             continue;
-        if (!dirty_)
+        if (dirty_) {
+            const std::uint32_t digits = dirty_;
+            dirty_ = 0;
+            for (std::uint32_t m = digits; m; m &= m - 1)
+                if (!UpdateDigit(std::countr_zero(m)))
+                    return false;
+            continue;
+        }
+        if (!CountTightUnits(&progress))
+            return false;
+        if (!progress)
             break;
-        const std::uint32_t digits = dirty_;
-        dirty_ = 0;
-        for (std::uint32_t m = digits; m; m &= m - 1)
-            if (!UpdateDigit(std::countr_zero(m)))
-                return false;
     }
     return DigitsFitTogether() && UnitsHaveRoom();
 }
@@ -406,8 +565,7 @@ bool GeneralBoard::UpdateDigit(int d)
     return true;
 }
 
-// Rule 5, rows with columns, for the digits whose candidates changed since
-// the last check.
+// Rules 5 and 8 for the digits whose candidates changed since the last check.
 bool GeneralBoard::DigitsFitTogether()
 {
     const std::uint32_t unchecked = unchecked_;
@@ -415,9 +573,16 @@ bool GeneralBoard::DigitsFitTogether()
     for (std::uint32_t digits = unchecked; digits; digits &= digits - 1) {
         const int d = std::countr_zero(digits);
         const std::uint32_t needRows = needRows_[d], needColumns = needColumns_[d];
-        if (!(needRows | needColumns))
+        const std::uint32_t need = needRows | needColumns << 9 | std::uint32_t{needBoxes_[d]} << 18;
+        if (!need)
             continue;
         const std::uint32_t* bands = candidates_ + d * 3;
+        PlacementHint& hint = placementHints[d];
+        if (!(need & ~hint.units) &&
+            !((hint.cells[0] & ~bands[0]) | (hint.cells[1] & ~bands[1]) | (hint.cells[2] & ~bands[2])))
+            continue;
+        if (RepairHint(bands, need, &hint))
+            continue;
         std::uint32_t rowColumns[9], columnRows[9];
         for (int i = 0; i < 9; ++i) {
             rowColumns[i] = RowBits(bands, i);
@@ -425,6 +590,46 @@ bool GeneralBoard::DigitsFitTogether()
         }
         if (!Matching(rowColumns).Covers(needRows) || !Matching(columnRows).Covers(needColumns))
             return false;
+        int budget = kPlacementBudget;
+        std::uint32_t chosen[3] = {};
+        if (!PlacementExists(bands, need, &budget, chosen))
+            return false;
+        if (budget >= 0)
+            hint = MakeHint(chosen);
+    }
+    return true;
+}
+
+// Rule 7.
+bool GeneralBoard::CountTightUnits(bool* progress)
+{
+    for (std::uint32_t units = openUnits_; units; units &= units - 1) {
+        const int unit = std::countr_zero(units);
+        std::uint32_t open[3];
+        int openCount = 0;
+        for (int band = 0; band < 3; ++band) {
+            open[band] = open_[band] & kUnitBands[unit][band];
+            openCount += std::popcount(open[band]);
+        }
+        std::uint32_t digits = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t* bands = candidates_ + d * 3;
+            if ((bands[0] & open[0]) | (bands[1] & open[1]) | (bands[2] & open[2]))
+                digits |= 1u << d;
+        }
+        const int digitCount = std::popcount(digits);
+        if (digitCount < openCount)
+            return false;
+        if (digitCount > openCount)
+            continue;
+        openUnits_ &= ~(1u << unit);
+        std::uint16_t* need = unit < 9 ? needRows_ : unit < 18 ? needColumns_ : needBoxes_;
+        for (std::uint32_t m = digits; m; m &= m - 1)
+            need[std::countr_zero(m)] |= static_cast<std::uint16_t>(1u << (unit % 9));
+        dirty_ |= static_cast<std::uint16_t>(digits);
+        unchecked_ |= static_cast<std::uint16_t>(digits);
+        if (digits)
+            *progress = true;
     }
     return true;
 }

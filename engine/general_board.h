@@ -29,14 +29,15 @@ private:
     bool UpdateDigit(int digit);
     bool DigitsFitTogether();
     bool UnitsHaveRoom() const;
+    bool CountTightUnits(bool* progress);
 
     // Digit-major bit boards, as in StandardBoard: word digit * 3 + band,
     // bit row-in-band * 9 + column, the open cells where the digit may stand.
     std::uint32_t candidates_[27];
     std::uint32_t placed_[27];  // where the search put each digit
     std::uint32_t open_[3];     // empty cells not filled yet, per band
-    // Per digit, the units whose givens are distinct digits 1..9 and that do
-    // not hold the digit yet (bit = row, column or box number).
+    // Per digit, the complete units that do not hold the digit yet (bit =
+    // row, column or box number).
     std::uint16_t needRows_[9], needColumns_[9], needBoxes_[9];
     std::uint32_t openUnits_;  // units that are not complete (bit = unit number)
     // Digits (bit digit - 1) whose candidates changed since rules 3 and 4

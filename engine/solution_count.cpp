@@ -1,5 +1,7 @@
 #include "solution_count.h"
 
+#include <type_traits>
+
 #include "board_kind.h"
 #include "board_search.h"
 #include "general_board.h"
@@ -8,14 +10,18 @@
 
 namespace {
 
-// The same choice of board as the solver's, so both count the same fillings.
+// The same choice of board and of count as the solver's, so both count the
+// same fillings as soon.
 template <class Board>
 int CountUpToTwo(const std::int32_t* cells)
 {
     Board root;
     if (!root.Init(cells))
         return 0;
-    return CountSolutions(root, 2, static_cast<Board*>(nullptr));
+    if constexpr (std::is_same_v<Board, GeneralBoard>)
+        return CountUpToTwoProbing(root, static_cast<Board*>(nullptr), static_cast<Board*>(nullptr));
+    else
+        return CountSolutions(root, 2, static_cast<Board*>(nullptr));
 }
 
 }  // namespace

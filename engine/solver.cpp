@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "board_kind.h"
 #include "board_search.h"
@@ -61,7 +62,12 @@ private:
             started_ = true;
             if (!root_.Init(problem))
                 return WalkStep::Exhausted;
-            count_ = CountSolutions(root_, 2, &found_[0], &found_[1]);
+            // Boards that break the rule may have rare solutions that the
+            // count's guesses reach late (CountUpToTwoProbing).
+            if constexpr (std::is_same_v<Board, GeneralBoard>)
+                count_ = CountUpToTwoProbing(root_, &found_[0], &found_[1]);
+            else
+                count_ = CountSolutions(root_, 2, &found_[0], &found_[1]);
             if (count_ == kSearchStopped)
                 return WalkStep::Stopped;
             if (count_ > 1)

@@ -47,6 +47,8 @@ const Board kPuzzleWrong5 = With(kPuzzle, {{6, 5}});
 // 9 in its row; cell (4, 4) likewise by its box and a 9 at (4, 6). No single
 // cell's emptying opens both, and the first pair that does is the 9 at (0, 3)
 // with the 1 at (3, 3).
+const Board kElevenGivens =
+    BoardFromText("...............39............4..23.3........8.................84................9");
 const Board kTwoBlockedCells = BoardFromText(
     ".129....." "345......" "678......" "...123..." "...4.59.." "...678..." "........."
     "........." ".........");
@@ -103,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"puzzle with a wrong 9", kPuzzleWrong9, SolutionCount::None},
         CountCase{"puzzle with a wrong 5", kPuzzleWrong5, SolutionCount::None},
         CountCase{"two blocked cells", kTwoBlockedCells, SolutionCount::None},
+        // 3 twice in row 3 and in column 6, 8 twice in column 8: the count
+        // meets positions that only a digit's places over rows, columns and
+        // boxes together refute.
+        CountCase{"eleven givens, three of them repeated", kElevenGivens, SolutionCount::TwoOrMore},
+        CountCase{"the same with a 7 more", With(kElevenGivens, {{42, 7}}), SolutionCount::TwoOrMore},
         // The 2 at (8, 7) repeats one in its column and shuts (8, 8) out.
         CountCase{"a digit twice in a column, a hole shut out", With(kFirst, {{79, 2}, {80, 0}}),
                   SolutionCount::None}),

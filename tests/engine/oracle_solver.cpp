@@ -4,17 +4,24 @@
 // - a unit whose givens are distinct digits 1..9 must end up holding each
 //   digit (its empty cells take distinct digits other than the given ones,
 //   as many as are missing), so a missing digit with no place kills it;
+// - any other unit whose empty cells have, all together, fewer digits left
+//   than there are empty cells kills the node (they take distinct digits);
+//   with exactly as many, each of those digits must go into the unit, as in
+//   a unit with distinct givens;
 // - per digit, the cells that will hold it are never two in one unit and
-//   cover every such unit still missing it: the node dies when no set of
+//   cover every unit that must still get it: the node dies when no set of
 //   places does that (found by a small exhaustive search per digit). This is
 //   what settles the pigeonhole boards ("5 twice in row 0": eight rows need
 //   a 5 and only seven columns can take one).
+// A node branches on the empty cell with the fewest digits, or on the places
+// of a digit a unit must still get when they are fewer.
 // The first filling in row-major order is built cell by cell, taking the
 // smallest digit under which a filling still exists; the second is the
 // smallest filling that differs from it, found from the last cell backwards.
 #include "oracle_solver.h"
 
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,15 +173,55 @@ private:
         }
         if (best < 0)
             return true;
-        for (int d = 1; d <= 9; ++d)
-            if (!DigitHasPlaces(d, candidates))
+        int owed[27];  // per unit, the digits (bit d) it must still get
+        for (int u = 0; u < 27; ++u) {
+            int left = 0, empty = 0, held = 0;
+            for (int cell : units_[u]) {
+                if (value_[cell] == 0) {
+                    ++empty;
+                    left |= candidates[cell];
+                } else if (value_[cell] > 0) {
+                    held |= 1 << value_[cell];
+                }
+            }
+            const int count = std::popcount(static_cast<unsigned>(left));
+            if (count < empty)
                 return false;
-        for (int d = 1; d <= 9; ++d) {
-            if (!(candidates[best] >> d & 1))
-                continue;
-            value_[best] = d;
+            owed[u] = complete_[u] ? 0x3FE & ~held : (count == empty ? left : 0);
+        }
+        for (int d = 1; d <= 9; ++d)
+            if (!DigitHasPlaces(d, candidates, owed))
+                return false;
+        // A unit's owed digit with fewer places than the best cell has
+        // digits is the narrower choice: the digit goes to one of them.
+        int owingUnit = -1, owedDigit = 0;
+        for (int u = 0; u < 27; ++u)
+            for (int d = 1; d <= 9; ++d) {
+                if (!(owed[u] >> d & 1))
+                    continue;
+                int places = 0;
+                for (int cell : units_[u])
+                    places += value_[cell] == 0 && (candidates[cell] >> d & 1);
+                if (places < fewest) {
+                    fewest = places;
+                    owingUnit = u;
+                    owedDigit = d;
+                }
+            }
+        std::vector<std::pair<int, int>> choices;  // cell, digit
+        if (owingUnit >= 0) {
+            for (int cell : units_[owingUnit])
+                if (value_[cell] == 0 && (candidates[cell] >> owedDigit & 1))
+                    choices.emplace_back(cell, owedDigit);
+        } else {
+            for (int d = 1; d <= 9; ++d)
+                if (candidates[best] >> d & 1)
+                    choices.emplace_back(best, d);
+        }
+        for (const auto& [cell, d] : choices) {
+            value_[cell] = d;
             const bool found = Feasible();
-            value_[best] = 0;
+            value_[cell] = 0;
             if (found)
                 return true;
             if (out_)
@@ -184,19 +231,13 @@ private:
     }
 
     // Some set of empty cells with `digit` as a candidate, no two in one
-    // unit, meets every complete unit that lacks the digit.
-    bool DigitHasPlaces(int digit, const int* candidates)
+    // unit, meets every unit that must still get the digit.
+    bool DigitHasPlaces(int digit, const int* candidates, const int* owed)
     {
         std::vector<int> needy;
-        for (int u = 0; u < 27; ++u) {
-            if (!complete_[u])
-                continue;
-            bool holds = false;
-            for (int cell : units_[u])
-                holds = holds || value_[cell] == digit;
-            if (!holds)
+        for (int u = 0; u < 27; ++u)
+            if (owed[u] >> digit & 1)
                 needy.push_back(u);
-        }
         bool usable[81];
         for (int cell = 0; cell < 81; ++cell)
             usable[cell] = value_[cell] == 0 && (candidates[cell] >> digit & 1);

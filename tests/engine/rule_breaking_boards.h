@@ -241,4 +241,23 @@ inline Board DamagedPuzzle(Rng& rng)
     return Damaged(board, rng);
 }
 
+// Harsher than the kinds above: 0 to 30 random givens, then 1 to 4 cells
+// given a digit that a peer repeats (a given copied, or a new digit in both),
+// and in one board of four 1 to 4 values outside 1..9 as well.
+inline Board HarshMix(Rng& rng)
+{
+    Board board{};
+    for (int n = Pick(rng, 0, 30); n > 0; --n)
+        board[Pick(rng, 0, 80)] = Pick(rng, 1, 9);
+    for (int n = Pick(rng, 1, 4); n > 0; --n) {
+        const int cell = Pick(rng, 0, 80);
+        if (board[cell] < 1 || board[cell] > 9)
+            board[cell] = Pick(rng, 1, 9);
+        board[PeerOf(cell, rng)] = board[cell];
+    }
+    if (Pick(rng, 0, 3) == 0)
+        board = Damaged(board, rng);
+    return board;
+}
+
 }  // namespace rule_breaking

@@ -129,10 +129,62 @@ const BrokenKind kBrokenKinds[] = {
     {"minimal_with_extras", MinimalWithExtras, 80},
     {"swapped_and_blanked", rb::SwappedAndBlanked, 80},
     {"damaged", rb::DamagedPuzzle, 80},
+    {"harsh_mix", rb::HarshMix, 150},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RuleBreaking, testing::ValuesIn(kBrokenKinds),
                          [](const testing::TestParamInfo<BrokenKind>& info) { return info.param.name; });
+
+// Boards that once kept the search busy for long: on the way to the first
+// filling, or in the count, a position with no filling that only a digit's
+// places over rows, columns and boxes together refute, or a unit with a
+// value outside 1..9 whose open cells' candidates are exactly as many digits
+// as it has open cells. A character other than '1'..'9' and '.' is the value
+// c - '0' outside 1..9.
+struct SlowBoard {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const SlowBoard& board, std::ostream* out)
+{
+    *out << board.name;
+}
+
+Board WithDamagedValues(const std::string& text)
+{
+    Board board{};
+    for (int i = 0; i < 81; ++i)
+        board[i] = text[i] == '.' ? 0 : text[i] - '0';
+    return board;
+}
+
+class OnceSlow : public testing::TestWithParam<SlowBoard> {};
+
+TEST_P(OnceSlow, EngineMatchesOracle)
+{
+    const Board start = WithDamagedValues(GetParam().text);
+    Compare(start, GetParam().name);
+}
+
+const SlowBoard kOnceSlowBoards[] = {
+    {"three_twice_in_row_0", "..3.5..3...........3.........3.4.9..........6..9.2.9...2....6.6......7..........."},
+    {"fours_and_nines_twice", "44....99..............4.8.............49..........179..4....8.8.5...4.7...3....2."},
+    {"nine_twice_in_row_0", ".99...3................7...............8......9.......13..5.3..............7..539"},
+    {"damaged_sparse", "........6...4....7......8..q8...............Q8.......1...%....5.........-.......5"},
+    {"two_fillings_eleven_givens", "...............39............4..23.3........8.................84................9"},
+    {"twelve_givens", "...............39............4..23.3.....7..8.................84................9"},
+    // Slow until the ordered walk went down some choices without a count:
+    // the counts under its first choices took long to find a solution.
+    {"four_damaged_and_three_fours", "............z......6.4.44................7......:..46.D....Z5........56......7..."},
+    {"fives_and_twos_twice", ".6....................4.8...575.56.....5.9...........2.....................22...."},
+    // Counts that run long and go on after a short look in row-major order.
+    {"hard_puzzle_with_repeats", "..3......4...8..36..8...1...4..6..73...9...1......2...7.4.7..686........7..6..5.."},
+    {"hard_puzzle_fours_twice", "..3......4.4.8..36..8...1...4..6..73...9..........2.....4.7..686........7..6..59."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boards, OnceSlow, testing::ValuesIn(kOnceSlowBoards),
+                         [](const testing::TestParamInfo<SlowBoard>& info) { return info.param.name; });
 
 // Every position of two equal givens in one unit of an empty board.
 TEST(RuleBreaking, EveryPairOfEqualGivens)
