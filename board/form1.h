@@ -112,6 +112,8 @@ public:
 protected:
     // Opens PopupMenu2 on a right-click anywhere but the cells.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Takes the activation back from PopupMenu2 once it is closed.
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void lockmenuClick();

@@ -27,6 +27,19 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window system's note that the pop-up was shown can arrive after a
+    // quick choice has closed it again: the hidden menu then becomes the
+    // active window and no cell has the keyboard focus. The window the menu
+    // was opened over takes the activation back at once, and with it the
+    // focus of the cell that held it.
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == PopupMenu2 &&
+        !PopupMenu2->isVisible())
+        QApplication::setActiveWindow(this);
+}
+
 bool TForm1::CellHasFocus(const QLineEdit* cell) const
 {
     if (cellFocusedAtPopup)
