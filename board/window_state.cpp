@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "board_change.h"
 #include "board_state.h"
+#include "command_availability.h"
 #include "form1.h"
 #include "solution_count_panel.h"
 #include "sound.h"
@@ -70,11 +72,12 @@ void TForm1::Show(const rules::BoardWindowState& state)
         DescribeCell(cell);
     }
 
-    ui->lockmenu->setEnabled(!state.problemSet);
-    ui->unlockmenu->setEnabled(state.problemSet);
-    ui->Resolvemenu->setEnabled(state.problemSet);
-    ui->SaveMenu->setEnabled(state.problemSet);
-    Hint1->setEnabled(state.problemSet);
+    const rules::CommandAvailability available = rules::AvailableCommands(state);
+    ui->lockmenu->setEnabled(available.setProblem);
+    ui->unlockmenu->setEnabled(available.releaseProblem);
+    ui->Resolvemenu->setEnabled(available.solve);
+    ui->SaveMenu->setEnabled(available.save);
+    Hint1->setEnabled(available.hint);
 
     SetStatusText(QString::fromStdString(state.status));
     BoardChanged();
@@ -102,10 +105,9 @@ void TForm1::BoardChanged()
 {
     // Runs on the window's thread only: while a search runs, that is at the
     // solve's prompts, when the board shown is a solution and the solver waits.
-    std::array<std::int32_t, 81> board;
+    rules::BoardValues board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
-    // Commands that only move the focus or the status leave the count standing.
-    if (countedBoard == board)
+    if (!rules::RestartsCount(countedBoard, board))
         return;
     countedBoard = board;
     marks.Clear();
