@@ -17,6 +17,7 @@ void CreateWindows()
     AboutForm = new TAboutForm(Form1);
     FileForm = new TFileForm(Form1);
     CommentForm = new TCommentForm(Form1);
+    Form1->SetDialogs(AboutForm, CommentForm);
     Form1->SetPuzzleLibrary(std::make_unique<ListWindowLibrary>(FileForm));
     AddListWindowPrinting(FileForm, Form1);
 }

@@ -64,6 +64,9 @@ std::optional<char> TypedCharacter(const QKeyEvent& event)
     return static_cast<char>(code < 0x100 ? code : '?');
 }
 
+}  // namespace
+
+// A friend of the window, so that the cells' keys reach its entry routines.
 class CellEntryFilter : public QObject {
 public:
     explicit CellEntryFilter(TForm1* form) : QObject(form), form_(form) {}
@@ -196,8 +199,6 @@ private:
 
     TForm1* form_;
 };
-
-}  // namespace
 
 void TForm1::SetUpCellEntry()
 {

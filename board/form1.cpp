@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -8,8 +9,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
+#include <utility>
 
-#include "about_form.h"
 #include "program_font.h"
 #include "puzzle_analysis_dialog.h"
 #include "puzzle_library.h"
@@ -114,16 +115,18 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<QSettings> settings)
         connect(item, &QAction::triggered, this, slot);
         return item;
     };
-    n1Menu = addPopupItem("n1Menu", QStringLiteral("1"), &TForm1::n1MenuClick);
-    n2Menu = addPopupItem("n2Menu", QStringLiteral("2"), &TForm1::n2MenuClick);
-    N3Menu = addPopupItem("N3Menu", QStringLiteral("3"), &TForm1::N3MenuClick);
-    n4Menu = addPopupItem("n4Menu", QStringLiteral("4"), &TForm1::n4MenuClick);
-    n5Menu = addPopupItem("n5Menu", QStringLiteral("5"), &TForm1::n5MenuClick);
-    n6Menu = addPopupItem("n6Menu", QStringLiteral("6"), &TForm1::n6MenuClick);
-    n7Menu = addPopupItem("n7Menu", QStringLiteral("7"), &TForm1::n7MenuClick);
-    n8Menu = addPopupItem("n8Menu", QStringLiteral("8"), &TForm1::n8MenuClick);
-    n9Menu = addPopupItem("n9Menu", QStringLiteral("9"), &TForm1::n9MenuClick);
-    spacePMenu = addPopupItem("spacePMenu", QStringLiteral("空白"), &TForm1::spacePMenuClick);
+    // The digits and 空白 share one routine: each item sets SelectedDigit.
+    constexpr std::pair<const char*, int> kDigitItems[] = {
+        {"n1Menu", 1}, {"n2Menu", 2}, {"N3Menu", 3}, {"n4Menu", 4}, {"n5Menu", 5},
+        {"n6Menu", 6}, {"n7Menu", 7}, {"n8Menu", 8}, {"n9Menu", 9}, {"spacePMenu", 0}};
+    for (const auto& [name, digit] : kDigitItems) {
+        QAction* item = PopupMenu2->addAction(digit != 0 ? QString::number(digit) : QStringLiteral("空白"));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, digit = digit] {
+            SelectedDigit = digit;
+            ApplyDigitToAllCells();
+        });
+    }
     hintmenu = PopupMenu2->addSeparator();
     hintmenu->setObjectName(QStringLiteral("hintmenu"));
     Hint1 = addPopupItem("Hint1", QStringLiteral("ヒント"), &TForm1::hintPMenuClick);
@@ -208,9 +211,16 @@ void TForm1::SetStatusText(const QString& text)
     StatusPanel->setText(text);
 }
 
+void TForm1::SetDialogs(QDialog* about, TCommentForm* comment)
+{
+    aboutDialog = about;
+    commentDialog = comment;
+}
+
 void TForm1::about1Click()
 {
-    AboutForm->exec();
+    if (aboutDialog)
+        aboutDialog->exec();
 }
 
 void TForm1::Exit1Click()

@@ -24,9 +24,11 @@
 #include "wrong_digit_command.h"
 
 class BoardHistory;
-class PuzzleAnalysisDialog;
 class CandidateOverlay;
+class PuzzleAnalysisDialog;
 class QPushButton;
+class QDialog;
+class TCommentForm;
 class PuzzleLibrary;
 class QPrinter;
 class QContextMenuEvent;
@@ -49,27 +51,95 @@ public:
     // The library that the save and open commands use; the program's shell
     // sets it. Without one both commands do nothing.
     void SetPuzzleLibrary(std::unique_ptr<PuzzleLibrary> library);
+    // The dialogs of バージョン情報 and of the comment asked for on saving; the
+    // program's shell hands them over. Without them both commands do nothing.
+    void SetDialogs(QDialog* about, TCommentForm* comment);
 
     // The cells Edit0 .. Edit80, in index order.
     const std::array<QLineEdit*, 81>& Cells() const;
 
     int SelectedDigit = 0;  // last pop-up choice: 1..9, or 0 for blank
 
-    // A cell's board index comes from its tab order alone (TabOrder - 1).
-    static int TabOrder(const QLineEdit* cell);
     QString StatusText() const;
     void SetStatusText(const QString& text);
+
+    // The cells' own editing menu: the line edit's standard one in the
+    // window's font, without the shortcut texts (Ctrl+Z, X, C, V and A typed
+    // in a cell blank it and move on). The caller owns the menu.
+    QMenu* CreateCellMenu(QLineEdit* cell) const;
+
+    // The panel at the right of StatusBar1 that counts the board's fillings.
+    SolutionCountPanel* CountPanel() const { return countPanel; }
+    // Runs on the worker thread before the engine in every search of the
+    // window (solve, hint, 誤りを探す): tests make the engine slow with it.
+    void SetSearchSeam(std::function<void()> seam);
+
+    // Prints the puzzles, or writes them to a PDF file, with the dialogs
+    // shown over `over`; the list window's printing comes here too.
+    void PrintSources(const std::vector<PrintSource>& sources, bool toPdf, QWidget* over);
+    // The PDF file's name; a file dialog unless a test puts its own answer here.
+    std::function<QString()> AskPdfFile;
+
+protected:
+    // Opens PopupMenu2 on a right-click anywhere but the cells.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Takes the activation back from PopupMenu2 once it is closed.
+    void changeEvent(QEvent* event) override;
+
+public slots:
+    // The menu commands that act on the board; the list window's open
+    // command sets its puzzle through the first two.
+    void lockmenuClick();
+    void unlockmenuClick();
+    void Clear1Click();
+    void ResolvemenuClick();
+    void RecoveryMenuClick();
+    void hintPMenuClick();
+    void SaveMenuClick();
+    void QTableMenuClick();
+    void PasteMenuClick();
+    void CopyMenuClick();
+    void FindWrongMenuClick();
+    void NextStepMenuClick();
+    void CheckCandidatesMenuClick();
+
+private:
+    // The cells' key handling reaches the entry routines below; tests reach
+    // the cell routines through their own accessor.
+    friend class CellEntryFilter;
+    friend class TForm1TestAccess;
+
+    void about1Click();
+    void Exit1Click();
+    void GenerateMenuClick();
+    void PrintMenuClick();
+    void PdfMenuClick();
+    void PageSetupMenuClick();
+    void AnalysisMenuClick();
+    void ApplyHintClick();
+    void CloseHintClick();
+
+    // The window of the last "問題の分析", while it exists.
+    PuzzleAnalysisDialog* AnalysisDialog() const;
+    // The puzzle "問題の分析" looks at: the givens when a problem is set,
+    // else every digit on the board.
+    std::array<std::int32_t, 81> AnalysedPuzzle() const;
+    // Candidates: the digits each empty cell may still take, shown while
+    // 候補を表示 is checked; Ctrl+1 .. Ctrl+9 strike or restore one in the
+    // focused cell.
+    void ToggleCandidate(int digit);
+    const std::array<std::uint16_t, 81>& StruckCandidates() const { return removedCandidates; }
+    // 次の一手: the level (1..3) of the hint shown, 0 when none is.
+    int HintLevel() const { return shownHint && !shownHint->isCheck ? shownHint->level : 0; }
+
+    // A cell's board index comes from its tab order alone (TabOrder - 1).
+    static int TabOrder(const QLineEdit* cell);
 
     // Installs the key handling on the 81 cells (the constructor calls it).
     void SetUpCellEntry();
     // True when the cell holds the keyboard focus; for a command chosen from
     // PopupMenu2, when it held the focus as the menu opened.
     bool CellHasFocus(const QLineEdit* cell) const;
-
-    // The cells' own editing menu: the line edit's standard one in the
-    // window's font, without the shortcut texts (Ctrl+Z, X, C, V and A typed
-    // in a cell blank it and move on). The caller owns the menu.
-    QMenu* CreateCellMenu(QLineEdit* cell) const;
 
     // Gives the cell an accessible name that says where it is and whether it
     // is a given ("3行5列", "3行5列 問題"), for screen readers.
@@ -93,7 +163,7 @@ public:
     void CellEdited(QLineEdit* cell);
     void CheckCompletion();
 
-    // Pop-up entry
+    // Pop-up entry: every digit item and 空白 set SelectedDigit and run this.
     void ApplyDigitToAllCells();
 
     // Problem setting
@@ -102,71 +172,6 @@ public:
     // Hint
     void HintAllCells();
 
-    // The panel at the right of StatusBar1 that counts the board's fillings.
-    SolutionCountPanel* CountPanel() const { return countPanel; }
-    // Runs on the worker thread before the engine in every search of the
-    // window (solve, hint, 誤りを探す): tests make the engine slow with it.
-    void SetSearchSeam(std::function<void()> seam);
-    // The window of the last "問題の分析", while it exists.
-    PuzzleAnalysisDialog* AnalysisDialog() const;
-    // The puzzle "問題の分析" looks at: the givens when a problem is set,
-    // else every digit on the board.
-    std::array<std::int32_t, 81> AnalysedPuzzle() const;
-
-    // Prints the puzzles, or writes them to a PDF file, with the dialogs
-    // shown over `over`; the list window's printing comes here too.
-    void PrintSources(const std::vector<PrintSource>& sources, bool toPdf, QWidget* over);
-    // The PDF file's name; a file dialog unless a test puts its own answer here.
-    std::function<QString()> AskPdfFile;
-    // Candidates: the digits each empty cell may still take, shown while
-    // 候補を表示 is checked; Ctrl+1 .. Ctrl+9 strike or restore one in the
-    // focused cell.
-    void ToggleCandidate(int digit);
-    const std::array<std::uint16_t, 81>& StruckCandidates() const { return removedCandidates; }
-    // 次の一手: the level (1..3) of the hint shown, 0 when none is.
-    int HintLevel() const { return shownHint && !shownHint->isCheck ? shownHint->level : 0; }
-
-protected:
-    // Opens PopupMenu2 on a right-click anywhere but the cells.
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    // Takes the activation back from PopupMenu2 once it is closed.
-    void changeEvent(QEvent* event) override;
-
-public slots:
-    void lockmenuClick();
-    void unlockmenuClick();
-    void Clear1Click();
-    void ResolvemenuClick();
-    void RecoveryMenuClick();
-    void hintPMenuClick();
-    void SaveMenuClick();
-    void QTableMenuClick();
-    void PasteMenuClick();
-    void CopyMenuClick();
-    void about1Click();
-    void Exit1Click();
-    void n1MenuClick();
-    void n2MenuClick();
-    void N3MenuClick();
-    void n4MenuClick();
-    void n5MenuClick();
-    void n6MenuClick();
-    void n7MenuClick();
-    void n8MenuClick();
-    void n9MenuClick();
-    void spacePMenuClick();
-    void FindWrongMenuClick();
-    void GenerateMenuClick();
-    void PrintMenuClick();
-    void PdfMenuClick();
-    void PageSetupMenuClick();
-    void AnalysisMenuClick();
-    void NextStepMenuClick();
-    void CheckCandidatesMenuClick();
-    void ApplyHintClick();
-    void CloseHintClick();
-
-private:
     // What the window shows, as the rules see it. The focused cell is the one
     // that held the focus as PopupMenu2 opened while the menu is open.
     rules::BoardWindowState CurrentState() const;
@@ -202,22 +207,14 @@ private:
     std::array<QFrame*, 9> Shape{};     // Shape1 .. Shape9 are Shape[0] .. Shape[8]
     QLabel* StatusPanel = nullptr;      // panel 0 of StatusBar1
     QMenu* PopupMenu2 = nullptr;
-    QAction* n1Menu = nullptr;  // PopupMenu2 items, in menu order
-    QAction* n2Menu = nullptr;
-    QAction* N3Menu = nullptr;
-    QAction* n4Menu = nullptr;
-    QAction* n5Menu = nullptr;
-    QAction* n6Menu = nullptr;
-    QAction* n7Menu = nullptr;
-    QAction* n8Menu = nullptr;
-    QAction* n9Menu = nullptr;
-    QAction* spacePMenu = nullptr;
     QAction* hintmenu = nullptr;  // separator
     QAction* Hint1 = nullptr;
     QAction* FindWrongMenu = nullptr;  // 誤りを探す
 
     QLineEdit* cellFocusedAtPopup = nullptr;  // set while PopupMenu2 is open
     std::unique_ptr<PuzzleLibrary> library;
+    QDialog* aboutDialog = nullptr;
+    TCommentForm* commentDialog = nullptr;
 
     std::unique_ptr<QSettings> settings;
     SolutionCountPanel* countPanel = nullptr;

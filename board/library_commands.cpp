@@ -8,24 +8,26 @@
 #include "message_box.h"
 #include "puzzle_library.h"
 #include "puzzle_record.h"
+#include "saved_problem.h"
 #include "solver_messages.h"
 
 // Stores the set problem with a comment. The board keeps the user's entries
 // until the library has really been written.
 void TForm1::SaveMenuClick()
 {
-    if (!library || CommentForm->exec() != QDialog::Accepted)
+    if (!library || !commentDialog || commentDialog->exec() != QDialog::Accepted)
         return;
     const std::string puzzle = rules::GivenCellsPuzzle(CurrentState());
-    if (!library->AddPuzzle(puzzle, CommentForm->CommentBytes())) {
+    if (!library->AddPuzzle(puzzle, commentDialog->CommentBytes())) {
         AppMessageBox(this, QStringLiteral("問題を保存できませんでした"),
                       QString::fromUtf8(rules::kSolverCaption), MessageButtons::Ok);
         return;
     }
-    CommentForm->SetCommentBytes(std::string());
+    commentDialog->SetCommentBytes(std::string());
     const BoardHistory::Step step(*history);  // the entries cleared can come back
-    ClearAllCells();
-    ReadAllCells();
+    rules::BoardWindowState state = CurrentState();
+    rules::ClearAfterSave(state);
+    Show(state);
 }
 
 // Replaces the board by the puzzle chosen in the list window and sets it.

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "board_change.h"
 #include "board_state.h"
 #include "candidate_marks.h"
+#include "command_availability.h"
 #include "form1.h"
 #include "puzzle_analysis_dialog.h"
 #include "solution_count_panel.h"
@@ -74,11 +76,12 @@ void TForm1::Show(const rules::BoardWindowState& state)
         DescribeCell(cell);
     }
 
-    ui->lockmenu->setEnabled(!state.problemSet);
-    ui->unlockmenu->setEnabled(state.problemSet);
-    ui->Resolvemenu->setEnabled(state.problemSet);
-    ui->SaveMenu->setEnabled(state.problemSet);
-    Hint1->setEnabled(state.problemSet);
+    const rules::CommandAvailability available = rules::AvailableCommands(state);
+    ui->lockmenu->setEnabled(available.setProblem);
+    ui->unlockmenu->setEnabled(available.releaseProblem);
+    ui->Resolvemenu->setEnabled(available.solve);
+    ui->SaveMenu->setEnabled(available.save);
+    Hint1->setEnabled(available.hint);
 
     SetStatusText(QString::fromStdString(state.status));
     removedCandidates = state.removed;
@@ -109,10 +112,9 @@ void TForm1::BoardChanged()
     // Runs on the window's thread only: while a search runs, that is at the
     // solve's prompts, when the board shown is a solution and the solver waits.
     RefreshCandidates();
-    std::array<std::int32_t, 81> board;
+    rules::BoardValues board;
     std::copy(std::begin(grid), std::end(grid), board.begin());
-    // Commands that only move the focus or the status leave the count standing.
-    if (countedBoard == board)
+    if (!rules::RestartsCount(countedBoard, board))
         return;
     countedBoard = board;
     marks.Clear();

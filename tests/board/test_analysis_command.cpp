@@ -14,6 +14,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "puzzle_analysis_dialog.h"
 #include "puzzle_minimality.h"
 
@@ -47,7 +48,7 @@ void Type(const QString& puzzle)
 QList<int> MarkedCells()
 {
     QList<int> marked;
-    PuzzleAnalysisDialog* dialog = Form1->AnalysisDialog();
+    PuzzleAnalysisDialog* dialog = TForm1TestAccess::AnalysisDialog(*Form1);
     for (int i = 0; dialog && i < 81; ++i)
         if (dialog->IsMarked(Cell(i)) && Cell(i)->palette().color(QPalette::Base) == PuzzleAnalysisDialog::kRedundantColour)
             marked << i;
@@ -59,7 +60,7 @@ void Analyse()
     QAction* item = MenuItem(Form1, "AnalysisMenu");
     QVERIFY(item);
     item->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(Form1->AnalysisDialog() && Form1->AnalysisDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(TForm1TestAccess::AnalysisDialog(*Form1) && TForm1TestAccess::AnalysisDialog(*Form1)->isVisible(), 20000);
 }
 
 }  // namespace
@@ -96,8 +97,8 @@ void TestAnalysisCommand::initTestCase()
 
 void TestAnalysisCommand::init()
 {
-    if (Form1->AnalysisDialog())
-        Form1->AnalysisDialog()->close();
+    if (TForm1TestAccess::AnalysisDialog(*Form1))
+        TForm1TestAccess::AnalysisDialog(*Form1)->close();
     Form1->unlockmenuClick();
     Form1->ClearAllCells();
 }
@@ -147,7 +148,7 @@ void TestAnalysisCommand::analysisShowsAndMarks()
     QFETCH(QStringList, says);
     Type(puzzle);
     Analyse();
-    const QString text = Form1->AnalysisDialog()->Text();
+    const QString text = TForm1TestAccess::AnalysisDialog(*Form1)->Text();
     for (const QString& part : says)
         QVERIFY2(text.contains(part), qPrintable(text));
     // Every redundant given the engine finds is marked, and only those.
@@ -159,7 +160,7 @@ void TestAnalysisCommand::analysisShowsAndMarks()
     const RedundantGivens redundant = FindRedundantGivens(board);
     QCOMPARE(MarkedCells(), QList<int>(redundant.cells.begin(), redundant.cells.end()));
     // The window beside the board does not take the board's input away.
-    QVERIFY(!Form1->AnalysisDialog()->isModal());
+    QVERIFY(!TForm1TestAccess::AnalysisDialog(*Form1)->isModal());
     QVERIFY(Form1->isEnabled());
 }
 
@@ -171,11 +172,11 @@ void TestAnalysisCommand::givensAloneAreAnalysedWhenAProblemIsSet()
     Cell(1)->setText(QStringLiteral("5"));
     grid[1] = 5;
     Form1->CheckCompletion();
-    QCOMPARE(Form1->AnalysedPuzzle()[1], 0);
-    QCOMPARE(Form1->AnalysedPuzzle()[17], 1);
+    QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1)[1], 0);
+    QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1)[17], 1);
     Analyse();
-    QVERIFY2(Form1->AnalysisDialog()->Text().contains(QStringLiteral("ヒントの数: 17")),
-             qPrintable(Form1->AnalysisDialog()->Text()));
+    QVERIFY2(TForm1TestAccess::AnalysisDialog(*Form1)->Text().contains(QStringLiteral("ヒントの数: 17")),
+             qPrintable(TForm1TestAccess::AnalysisDialog(*Form1)->Text()));
 }
 
 void TestAnalysisCommand::marksGoWhenTheWindowCloses()
@@ -184,7 +185,7 @@ void TestAnalysisCommand::marksGoWhenTheWindowCloses()
     const QColor before = Cell(0)->palette().color(QPalette::Base);
     Analyse();
     QCOMPARE(MarkedCells(), QList<int>{0});
-    Form1->AnalysisDialog()->close();
+    TForm1TestAccess::AnalysisDialog(*Form1)->close();
     QCOMPARE(Cell(0)->palette().color(QPalette::Base), before);
 }
 
@@ -195,7 +196,7 @@ void TestAnalysisCommand::marksGoWhenTheBoardChanges()
     Analyse();
     QCOMPARE(MarkedCells(), QList<int>{0});
     Type(With(kSeventeen, 1, u'5'));
-    QVERIFY(!Form1->AnalysisDialog()->isVisible());
+    QVERIFY(!TForm1TestAccess::AnalysisDialog(*Form1)->isVisible());
     QCOMPARE(Cell(0)->palette().color(QPalette::Base), before);
 }
 
@@ -204,7 +205,7 @@ void TestAnalysisCommand::windowLeavesTheBoardInView()
     Type(kSeventeen);
     Analyse();
     const QRect board = Form1->frameGeometry();
-    const QRect analysis = Form1->AnalysisDialog()->frameGeometry();
+    const QRect analysis = TForm1TestAccess::AnalysisDialog(*Form1)->frameGeometry();
     QVERIFY2(!board.intersects(analysis), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                          .arg(analysis.x())
                                                          .arg(analysis.y())

@@ -18,6 +18,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "modal_answer.h"
 #include "sudoku_application.h"
 #include "temporary_settings.h"
@@ -86,6 +87,7 @@ void TestBoardWindow::initTestCase()
 {
     Form1 = new TForm1;
     AboutForm = new TAboutForm(Form1);
+    Form1->SetDialogs(AboutForm, nullptr);
     Form1->show();
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -221,8 +223,8 @@ void TestBoardWindow::statusPanelFillsBarLeftOfCountAndOutlivesMenuTips()
 
 void TestBoardWindow::tabWalksCellsInIndexOrder()
 {
-    QCOMPARE(TForm1::TabOrder(Form1->Cells()[17]), 18);
-    QCOMPARE(TForm1::TabOrder(Form1->Cells()[27]), 28);
+    QCOMPARE(TForm1TestAccess::TabOrder(Form1->Cells()[17]), 18);
+    QCOMPARE(TForm1TestAccess::TabOrder(Form1->Cells()[27]), 28);
     Form1->Cells()[0]->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Form1->Cells()[0]);
     for (int i = 1; i <= 81; ++i) {
@@ -321,7 +323,7 @@ void TestBoardWindow::readCell()
     QFETCH(int, value);
     problem[17] = 5;
     Form1->Cells()[17]->setText(text);
-    QCOMPARE(Form1->ReadCell(Form1->Cells()[17]), value);
+    QCOMPARE(TForm1TestAccess::ReadCell(*Form1, Form1->Cells()[17]), value);
     QCOMPARE(problem[17], value);
     QCOMPARE(Form1->Cells()[17]->text(), text);
     QCOMPARE(problem[16] + problem[18], 0);
@@ -344,22 +346,22 @@ void TestBoardWindow::showCell()
     QFETCH(QString, text);
     grid[27] = value;
     Form1->Cells()[27]->setText(QStringLiteral("x"));
-    Form1->ShowCell(Form1->Cells()[27]);
+    TForm1TestAccess::ShowCell(*Form1, Form1->Cells()[27]);
     QCOMPARE(Form1->Cells()[27]->text(), text);
-    QCOMPARE(Form1->ReadCell(Form1->Cells()[27]), value >= 1 && value <= 9 ? value : 0);
+    QCOMPARE(TForm1TestAccess::ReadCell(*Form1, Form1->Cells()[27]), value >= 1 && value <= 9 ? value : 0);
 }
 
 void TestBoardWindow::allCellsOperationsFollowIndexOrder()
 {
     for (int i = 0; i < 81; ++i)
         Form1->Cells()[i]->setText(QString::number((i * 7) % 10));
-    Form1->ReadAllCells();
+    TForm1TestAccess::ReadAllCells(*Form1);
     for (int i = 0; i < 81; ++i)
         QCOMPARE(problem[i], (i * 7) % 10);
 
     for (int i = 0; i < 81; ++i)
         grid[i] = (i * 4) % 10;
-    Form1->ShowAllCells();
+    TForm1TestAccess::ShowAllCells(*Form1);
     for (int i = 0; i < 81; ++i)
         QCOMPARE(Form1->Cells()[i]->text(), i % 5 == 0 ? QStringLiteral(" ") : QString::number((i * 4) % 10));
 }
@@ -372,7 +374,7 @@ void TestBoardWindow::clearAllCellsSkipsReadOnlyCells()
         Form1->Cells()[i]->setReadOnly(i % 4 == 0);
     }
     Form1->SetStatusText(QStringLiteral("status"));
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
     QCOMPARE(Form1->StatusText(), QString());
     for (int i = 0; i < 81; ++i) {
         const bool given = i % 4 == 0;
@@ -388,7 +390,7 @@ void TestBoardWindow::clearAllCellsSkipsReadOnlyCells()
         grid[i] = problem[i] = i % 9 + 1;
     }
     Form1->SetStatusText(QStringLiteral("status"));
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
     QCOMPARE(Form1->StatusText(), QString());
     for (int i = 0; i < 81; ++i) {
         QCOMPARE(Form1->Cells()[i]->text(), QString::number(i % 9 + 1));

@@ -13,6 +13,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
 #include "temporary_settings.h"
@@ -340,7 +341,7 @@ void TestClipboard::pasteAfterCopyRoundTrips()
 
     window->CopyMenuClick();
     window->unlockmenuClick();
-    window->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*window);
     QCOMPARE(Cells(), kEmptyBoard);
     window->PasteMenuClick();
 

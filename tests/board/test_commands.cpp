@@ -15,6 +15,7 @@
 #include "comment_form.h"
 #include "file_form.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "modal_answer.h"
 #include "startup.h"
 #include "temporary_settings.h"
@@ -180,7 +181,7 @@ void TestCommands::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(dir->path()));
     Form1->unlockmenuClick();
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
     CommentForm->CommentEdit->clear();
 }
 

@@ -17,6 +17,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "sound.h"
 #include "temporary_settings.h"
 
@@ -128,7 +129,7 @@ void TestEntry::SetBoard(const QString& entries)
         grid[index] = digit;
         form->Cells()[index]->setText(QString::number(digit));
         if (given)
-            form->LockCell(form->Cells()[index]);
+            TForm1TestAccess::LockCell(*form, form->Cells()[index]);
     }
 }
 
@@ -460,10 +461,8 @@ void TestEntry::popupEntry()
     QFETCH(QString, board);
     QFETCH(int, cell);
     QFETCH(int, choice);
-    const std::array<void (TForm1::*)(), 10> handlers = {
-        &TForm1::spacePMenuClick, &TForm1::n1MenuClick, &TForm1::n2MenuClick, &TForm1::N3MenuClick,
-        &TForm1::n4MenuClick, &TForm1::n5MenuClick, &TForm1::n6MenuClick, &TForm1::n7MenuClick,
-        &TForm1::n8MenuClick, &TForm1::n9MenuClick};
+    const std::array<const char*, 10> items = {"spacePMenu", "n1Menu", "n2Menu", "N3Menu", "n4Menu",
+                                               "n5Menu",     "n6Menu", "n7Menu", "n8Menu", "n9Menu"};
     SetBoard(board);
     form->SetStatusText(kOldStatus);
     FocusCell(cell);
@@ -471,7 +470,7 @@ void TestEntry::popupEntry()
     for (QLineEdit* c : form->Cells())
         before << c->text();
 
-    (form.get()->*handlers[choice])();
+    MenuItem(form.get(), items[choice])->trigger();
 
     QTEST(form->Cells()[cell]->text(), "cellText");
     QTEST(int(grid[cell]), "gridValue");
@@ -492,16 +491,16 @@ void TestEntry::popupCompletion()
         form->Cells()[i]->setText(QString::number(grid[i]));
     }
     FocusCell(0);
-    form->n1MenuClick();  // SolutionAt(0) is 1
+    MenuItem(form.get(), "n1Menu")->trigger();  // SolutionAt(0) is 1
     QCOMPARE(form->Cells()[0]->text(), QStringLiteral("1"));
     QCOMPARE(form->StatusText(), kSolved);
     QCOMPARE(Count(Sound::Information), 1);
 
     // A refused digit leaves the message; a blank takes it away.
-    form->n1MenuClick();
+    MenuItem(form.get(), "n1Menu")->trigger();
     QCOMPARE(form->StatusText(), kSolved);
     QCOMPARE(Count(Sound::DefaultBeep), 1);
-    form->spacePMenuClick();
+    MenuItem(form.get(), "spacePMenu")->trigger();
     QCOMPARE(form->StatusText(), QString());
 }
 

@@ -21,6 +21,7 @@
 #include "board_state.h"
 #include "candidate_overlay.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "modal_answer.h"
 #include "search_progress_dialog.h"
 #include "search_stop.h"
@@ -136,9 +137,9 @@ void TestNextStep::init()
     QApplication::setActiveWindow(Form1);
     Form1->SetSearchSeam(nullptr);
     Form1->unlockmenuClick();
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
     Item("ShowCandidatesMenu")->setChecked(true);
-    Form1->CloseHintClick();
+    TForm1TestAccess::CloseHint(*Form1);
 }
 
 void TestNextStep::cleanupTestCase()
@@ -204,7 +205,7 @@ void TestNextStep::strikeAndRestore()
     const int start = history->index();
     for (int digit : digits)
         KeyInCell(0, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
-    QCOMPARE(Form1->StruckCandidates()[0], struck);
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[0], struck);
     QCOMPARE(Overlay(0)->CurrentLook().candidates, shown);
     QCOMPARE(Board(), board);                        // no digit typed
     QCOMPARE(QApplication::focusWidget(), Cell(0));  // the focus stays
@@ -212,10 +213,10 @@ void TestNextStep::strikeAndRestore()
     QCOMPARE(history->index() - start, steps);
     for (int i = 0; i < steps; ++i)
         Item("UndoMenu")->trigger();
-    QCOMPARE(Form1->StruckCandidates()[0], std::uint16_t(0));
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[0], std::uint16_t(0));
     for (int i = 0; i < steps; ++i)
         Item("RedoMenu")->trigger();
-    QCOMPARE(Form1->StruckCandidates()[0], struck);
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[0], struck);
 }
 
 void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff_data()
@@ -242,18 +243,18 @@ void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff()
     QCOMPARE(QApplication::focusWidget(), Cell(2));
     // A struck candidate stays struck until the cell gets a digit.
     KeyInCell(3, Qt::Key_3, Qt::ControlModifier);
-    QCOMPARE(Form1->StruckCandidates()[3], candidates ? Bit(3) : std::uint16_t(0));
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[3], candidates ? Bit(3) : std::uint16_t(0));
     KeyInCell(3, Qt::Key_3);
     QCOMPARE(grid[3], 3);
-    QCOMPARE(Form1->StruckCandidates()[3], std::uint16_t(0));
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[3], std::uint16_t(0));
     // The pop-up digits: the focus stays, a refused digit empties the cell.
     Cell(4)->setFocus();
-    Form1->n1MenuClick();
+    Item("n1Menu")->trigger();
     QCOMPARE(grid[4], 1);
     QCOMPARE(Cell(4)->text(), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), Cell(4));
     Cell(5)->setFocus();
-    Form1->n7MenuClick();  // 7 stands in row 0
+    Item("n7Menu")->trigger();  // 7 stands in row 0
     QCOMPARE(grid[5], 0);
     QCOMPARE(Cell(5)->text(), QString());
     // Ctrl+letter still types its control character: Ctrl+H blanks the cell.
@@ -273,7 +274,7 @@ void TestNextStep::popupMenuStrikesTheFocusedCell()
     emit menu->aboutToShow();
     QVERIFY(four->isChecked());
     four->trigger();
-    QCOMPARE(Form1->StruckCandidates()[0], Bit(4));
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[0], Bit(4));
     emit menu->aboutToShow();
     QVERIFY(!four->isChecked());
 }
@@ -295,7 +296,7 @@ void TestNextStep::hintTellsMoreOnEachRequest()
     QCOMPARE(Item("NextStepMenu")->text(), QStringLiteral("次の一手"));
     QCOMPARE(Item("NextStepMenu")->shortcut(), QKeySequence(QStringLiteral("F2")));
     KeyInCell(0, Qt::Key_F2);  // the key works in a cell
-    QCOMPARE(Form1->HintLevel(), 1);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 1);
     QVERIFY(!Panel()->isVisible());
     QVERIFY(Form1->StatusText().startsWith(QStringLiteral("次の一手")));
     int tinted = 0;
@@ -304,14 +305,14 @@ void TestNextStep::hintTellsMoreOnEachRequest()
     QVERIFY(tinted > 0);
 
     Form1->NextStepMenuClick();
-    QCOMPARE(Form1->HintLevel(), 2);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 2);
     QVERIFY2(Form1->StatusText().contains(QStringLiteral(" (")) &&
                  Form1->StatusText().contains(QStringLiteral("難易度")),
              qPrintable(Form1->StatusText()));
     QVERIFY(!Panel()->isVisible());
 
     Form1->NextStepMenuClick();
-    QCOMPARE(Form1->HintLevel(), 3);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 3);
     QVERIFY(Panel()->isVisible());
     QVERIFY(BoardPart<QPushButton>(Form1, "HintApplyButton")->isVisible());
     QCOMPARE(BoardPart<QPushButton>(Form1, "HintApplyButton")->text(), QStringLiteral("適用"));
@@ -328,7 +329,7 @@ void TestNextStep::hintTellsMoreOnEachRequest()
 
     // A change of the board starts afresh.
     KeyInCell(80, Qt::Key_9);
-    QCOMPARE(Form1->HintLevel(), 0);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 0);
     QVERIFY(!Panel()->isVisible());
 }
 
@@ -340,11 +341,11 @@ void TestNextStep::applyMakesTheStepAndUndoTakesItBack()
     while (Board() != kSolution && steps < 200) {
         for (int level = 0; level < 3; ++level)
             Form1->NextStepMenuClick();
-        QCOMPARE(Form1->HintLevel(), 3);
+        QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 3);
         const QString board = Board();
-        const auto struck = Form1->StruckCandidates();
+        const auto struck = TForm1TestAccess::StruckCandidates(*Form1);
         QTest::mouseClick(BoardPart<QPushButton>(Form1, "HintApplyButton"), Qt::LeftButton);
-        QVERIFY(Board() != board || Form1->StruckCandidates() != struck);
+        QVERIFY(Board() != board || TForm1TestAccess::StruckCandidates(*Form1) != struck);
         for (int i = 0; i < 81; ++i)
             if (grid[i])
                 QCOMPARE(QChar(u'0' + grid[i]), kSolution[i]);
@@ -356,7 +357,7 @@ void TestNextStep::applyMakesTheStepAndUndoTakesItBack()
     for (int i = 0; i < steps; ++i)
         Item("UndoMenu")->trigger();
     QCOMPARE(Board(), before);
-    QCOMPARE(Form1->StruckCandidates(), (std::array<std::uint16_t, 81>{}));
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1), (std::array<std::uint16_t, 81>{}));
 }
 
 void TestNextStep::hintsWithoutAStep_data()
@@ -420,7 +421,7 @@ void TestNextStep::checkMarksWronglyStruckCells()
     QVERIFY2(PanelText().contains(QStringLiteral("1行1列")), qPrintable(PanelText()));
     QVERIFY(!PanelText().contains(u'6'));
     QVERIFY(Overlay(0)->CurrentLook().tint.isValid());
-    QCOMPARE(Form1->HintLevel(), 0);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 0);
 }
 
 void TestNextStep::searchesRunBesideTheWindow()
@@ -451,7 +452,7 @@ void TestNextStep::cancelLeavesTheBoardAsItWas()
     Type(kPuzzle);
     KeyInCell(0, Qt::Key_3, Qt::ControlModifier);
     const QString board = Board();
-    const auto struck = Form1->StruckCandidates();
+    const auto struck = TForm1TestAccess::StruckCandidates(*Form1);
     Form1->SetSearchSeam([] {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!SearchStopRequested() && std::chrono::steady_clock::now() < giveUp)
@@ -469,10 +470,10 @@ void TestNextStep::cancelLeavesTheBoardAsItWas()
     else
         Form1->NextStepMenuClick();
     QVERIFY(dialogSeen);
-    QCOMPARE(Form1->HintLevel(), 0);
+    QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 0);
     QVERIFY(!Panel()->isVisible());
     QCOMPARE(Board(), board);
-    QCOMPARE(Form1->StruckCandidates(), struck);
+    QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1), struck);
     for (int i = 0; i < 81; ++i)
         QVERIFY(!Overlay(i)->CurrentLook().tint.isValid());
 }

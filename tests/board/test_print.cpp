@@ -28,6 +28,7 @@
 #include "board_state.h"
 #include "file_form.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "list_window_print.h"
 #include "modal_answer.h"
 #include "generate_choices.h"
@@ -238,7 +239,7 @@ void TestPrint::boardWindowWritesItsPuzzleAndSolution()
     const PuzzleCells puzzle = PuzzleFromSeed(42);
     for (int cell = 0; cell < 81; ++cell)
         window.Cells()[cell]->setText(puzzle[cell] ? QString::number(puzzle[cell]) : QStringLiteral(" "));
-    window.ReadAllCells();
+    TForm1TestAccess::ReadAllCells(window);
     std::copy(std::begin(problem), std::end(problem), std::begin(grid));
     window.lockmenuClick();
     window.Cells()[puzzle[0] ? 1 : 0]->setText(QStringLiteral(" "));  // an entry would not print

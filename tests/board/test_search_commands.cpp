@@ -22,6 +22,7 @@
 #include "board_parts.h"
 #include "board_state.h"
 #include "form1.h"
+#include "form1_test_access.h"
 #include "search_waits.h"
 #include "modal_answer.h"
 #include "puzzle_library.h"
@@ -83,7 +84,7 @@ void Type(const QString& board)
         Cell(i)->setText(digit ? QString(board[i]) : QStringLiteral(" "));
         grid[i] = digit ? board[i].digitValue() : 0;
     }
-    Form1->CheckCompletion();
+    TForm1TestAccess::CheckCompletion(*Form1);
 }
 
 QString Cells()
@@ -122,10 +123,10 @@ private:
 using Step = void (*)();
 
 // Opens PopupMenu2's item `name` with `cell` focused, as a right-click would.
-void PopUp(int cell, void (TForm1::*item)())
+void PopUp(int cell, const char* item)
 {
     Cell(cell)->setFocus();
-    (Form1->*item)();
+    MenuItem(Form1, item)->trigger();
 }
 
 }  // namespace
@@ -177,7 +178,7 @@ void TestSearchCommands::init()
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     Form1->SetSearchSeam(nullptr);
     Form1->unlockmenuClick();
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
     MenuItem(Form1, "ShowSolutionCountMenu")->setChecked(true);
     QTRY_COMPARE_WITH_TIMEOUT(PanelText(), kMany, kCountWait);
 }
@@ -213,9 +214,9 @@ void TestSearchCommands::countFollowsEveryChangeOfTheBoard_data()
     QTest::newRow("refused digit empties the cell") << kUnsolvable << false << kNone
         << Step([] { QTest::keyClick(Cell(0), Qt::Key_2); }) << kMany;
     QTest::newRow("pop-up digit") << kTwoSolutions << false << kMany
-        << Step([] { PopUp(65, &TForm1::n2MenuClick); }) << kOne;
+        << Step([] { PopUp(65, "n2Menu"); }) << kOne;
     QTest::newRow("pop-up blank") << kOneSolution << false << kOne
-        << Step([] { PopUp(65, &TForm1::spacePMenuClick); }) << kMany;
+        << Step([] { PopUp(65, "spacePMenu"); }) << kMany;
     QTest::newRow("問題設定") << kOneSolution << false << kOne
         << Step([] { Form1->lockmenuClick(); }) << kOne;
     QTest::newRow("設定解除") << kOneSolution << true << kOne
@@ -356,7 +357,10 @@ void TestSearchCommands::cancelLeavesEverythingAsBefore_data()
     QTest::addColumn<Step>("command");
     QTest::addColumn<bool>("spoils");  // whether the engine works on the global arrays
     QTest::newRow("解く") << Step([] { Form1->ResolvemenuClick(); }) << true;
-    QTest::newRow("ヒント") << Step([] { PopUp(65, &TForm1::hintPMenuClick); }) << true;
+    QTest::newRow("ヒント") << Step([] {
+        Cell(65)->setFocus();
+        Form1->hintPMenuClick();
+    }) << true;
     QTest::newRow("誤りを探す") << Step([] { Form1->FindWrongMenuClick(); }) << false;
 }
 

@@ -169,6 +169,7 @@ void TestUndo::init()
                                                              QSettings::IniFormat));
     window->show();
     CommentForm = new TCommentForm(window);
+    window->SetDialogs(nullptr, CommentForm);
     savedPuzzles.clear();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -255,11 +256,11 @@ void TestUndo::eachCommandIsOneStep_data()
         << Route([] { QTest::keyClick(Cell(2), Qt::Key_5); }) << kPuzzle << puzzleGivens << true;
     QTest::newRow("pop-up digit") << nothing << Route([] {
         Focus(3);
-        window->n6MenuClick();
+        MenuItem(window, "n6Menu")->trigger();
     }) << With(kStart, 3, u'6') << puzzleGivens << true;
     QTest::newRow("pop-up blank") << nothing << Route([] {
         Focus(2);
-        window->spacePMenuClick();
+        MenuItem(window, "spacePMenu")->trigger();
     }) << kPuzzle << puzzleGivens << true;
     QTest::newRow("cell's own paste") << nothing << Route([] {
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
@@ -467,7 +468,7 @@ void TestUndo::undoBackToEmptyAndRedoToSolved()
     QTest::keyClick(Cell(0), Qt::Key_5);
     QTest::keyClick(Cell(1), Qt::Key_3);
     Focus(4);
-    window->n7MenuClick();
+    MenuItem(window, "n7Menu")->trigger();
     QGuiApplication::clipboard()->setText(QStringLiteral("6"));
     Focus(9);
     QTest::keyClick(Cell(9), Qt::Key_Insert, Qt::ShiftModifier);
