@@ -42,7 +42,7 @@ void Type(const QString& puzzle)
         Cell(i)->setText(digit ? QString(puzzle[i]) : QStringLiteral(" "));
         grid[i] = digit ? puzzle[i].digitValue() : 0;
     }
-    Form1->CheckCompletion();
+    TForm1TestAccess::CheckCompletion(*Form1);
 }
 
 QList<int> MarkedCells()
@@ -100,7 +100,7 @@ void TestAnalysisCommand::init()
     if (TForm1TestAccess::AnalysisDialog(*Form1))
         TForm1TestAccess::AnalysisDialog(*Form1)->close();
     Form1->unlockmenuClick();
-    Form1->ClearAllCells();
+    TForm1TestAccess::ClearAllCells(*Form1);
 }
 
 void TestAnalysisCommand::cleanupTestCase()
@@ -171,7 +171,7 @@ void TestAnalysisCommand::givensAloneAreAnalysedWhenAProblemIsSet()
     // A digit entered after the problem was set is not part of the puzzle.
     Cell(1)->setText(QStringLiteral("5"));
     grid[1] = 5;
-    Form1->CheckCompletion();
+    TForm1TestAccess::CheckCompletion(*Form1);
     QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1)[1], 0);
     QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1)[17], 1);
     Analyse();

@@ -57,7 +57,7 @@ void Type(const QString& board)
         Cell(i)->setText(digit ? QString(board[i]) : QStringLiteral(" "));
         grid[i] = digit ? board[i].digitValue() : 0;
     }
-    Form1->CheckCompletion();
+    TForm1TestAccess::CheckCompletion(*Form1);
 }
 
 QString Board()
