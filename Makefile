@@ -52,7 +52,9 @@ test-sanitize: deps
 # runs); any report of a data race fails the run. Qt itself is not built
 # with the sanitizer: memory that Qt's own code allocates and frees on its
 # threads is left out (ignore_noninstrumented_modules), and tests/tsan.supp
-# is there for reports that lie wholly inside Qt.
+# is there for reports that lie wholly inside Qt. The printing tests start
+# pdftoppm through QProcess, whose child only calls exec: die_after_fork=0
+# lets that child run instead of stopping the test.
 TSAN_BUILD ?= build-tsan
 TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer -O1 -g
 
@@ -62,5 +64,5 @@ test-tsan: deps
 	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)"
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp" \
+	  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp" \
 	  ctest --output-on-failure -j $(JOBS) -LE "e2e|windows|build"
