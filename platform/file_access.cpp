@@ -61,9 +61,9 @@ std::optional<bool> FileRewriter::HoldsExactly(const std::function<std::string_v
     }
 }
 
-bool FileRewriter::Write(std::string_view bytes)
+bool PendingWrites::Write(bool open, std::string_view bytes)
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
+    if (!open || failed_ || !RewriteHookAllows(written_)) {
         failed_ = true;
         return false;
     }
@@ -74,53 +74,41 @@ bool FileRewriter::Write(std::string_view bytes)
     return true;
 }
 
-bool FileRewriter::Flush()
+bool PendingWrites::Flush()
 {
-    if (!pending_.empty() && !WriteTemporary(pending_))
+    if (!pending_.empty() && !writeTemporary_(pending_))
         failed_ = true;
     pending_.clear();
     return !failed_;
+}
+
+bool PendingWrites::Commit(bool open, const std::function<bool()>& putInPlace)
+{
+    if (!open || failed_ || !RewriteHookAllows(written_) || !Flush())
+        return false;
+    if (!putInPlace()) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool FileRewriter::Write(std::string_view bytes)
+{
+    return writes_.Write(IsOpen(), bytes);
 }
 
 bool FileRewriter::Commit()
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !Flush())
-        return false;
-    if (!ReplaceWithTemporary()) {
-        failed_ = true;
-        return false;
-    }
-    return true;
+    return writes_.Commit(IsOpen(), [this] { return ReplaceWithTemporary(); });
 }
 
 bool FileReplacement::Write(std::string_view bytes)
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_)) {
-        failed_ = true;
-        return false;
-    }
-    pending_ += bytes;
-    written_ += bytes.size();
-    if (pending_.size() >= kWritePiece)
-        return Flush();
-    return true;
-}
-
-bool FileReplacement::Flush()
-{
-    if (!pending_.empty() && !WriteTemporary(pending_))
-        failed_ = true;
-    pending_.clear();
-    return !failed_;
+    return writes_.Write(IsOpen(), bytes);
 }
 
 bool FileReplacement::Commit()
 {
-    if (!IsOpen() || failed_ || !RewriteHookAllows(written_) || !Flush())
-        return false;
-    if (!PutInPlace()) {
-        failed_ = true;
-        return false;
-    }
-    return true;
+    return writes_.Commit(IsOpen(), [this] { return PutInPlace(); });
 }

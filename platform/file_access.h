@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A file opened for a load: an existing file is opened, a missing one is
 // created empty. Nobody else can open it while this object lives. Only a
@@ -35,6 +36,30 @@ public:
     struct Handle;
 private:
     std::unique_ptr<Handle> handle_;
+};
+
+// The buffered writing that FileRewriter and FileReplacement share: bytes
+// gathered into large pieces for the temporary file, the first failure
+// remembered, the rewrite hook of the tests asked before each write.
+class PendingWrites {
+public:
+    explicit PendingWrites(std::function<bool(std::string_view)> writeTemporary)
+        : writeTemporary_(std::move(writeTemporary))
+    {
+    }
+    // True when the bytes were accepted; `open` is the writer's IsOpen().
+    bool Write(bool open, std::string_view bytes);
+    // The rest to the temporary file, then `putInPlace`; true when both did.
+    bool Commit(bool open, const std::function<bool()>& putInPlace);
+    void Fail() { failed_ = true; }
+
+private:
+    bool Flush();
+
+    std::function<bool(std::string_view)> writeTemporary_;
+    std::string pending_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
 };
 
 // A rewrite of an existing file. The new content goes to a temporary file
@@ -69,7 +94,6 @@ public:
 
     struct Handle;
 private:
-    bool Flush();
     // The platform's part.
     std::optional<std::size_t> ReadOriginal(std::uint64_t offset, char* buffer, std::size_t size);
     bool WriteTemporary(std::string_view bytes);
@@ -78,9 +102,7 @@ private:
     std::unique_ptr<Handle> handle_;
     std::string path_;
     std::string temporaryPath_;
-    std::string pending_; // written in large pieces rather than record by record
-    std::size_t written_ = 0;
-    bool failed_ = false;
+    PendingWrites writes_{[this](std::string_view bytes) { return WriteTemporary(bytes); }};
 };
 
 // A file of any name written whole: the content goes to a temporary file in
@@ -106,15 +128,12 @@ public:
 
     struct Handle;
 private:
-    bool Flush();
     // The platform's part.
     bool WriteTemporary(std::string_view bytes);
     bool PutInPlace();
 
     std::unique_ptr<Handle> handle_;
-    std::string pending_;
-    std::size_t written_ = 0;
-    bool failed_ = false;
+    PendingWrites writes_{[this](std::string_view bytes) { return WriteTemporary(bytes); }};
 };
 
 // The temporary file that a rewrite of `path` uses. A rewrite that was

@@ -186,7 +186,7 @@ FileRewriter::FileRewriter(const std::string& path)
         // not permitted: the file keeps our own user and group
     }
     if (::fchmod(h.temporary, original.st_mode & 07777) != 0)
-        failed_ = true;
+        writes_.Fail();
 }
 
 FileRewriter::~FileRewriter()
