@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "chaining.h"
+#include "chaining_reach.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
@@ -60,6 +61,7 @@ public:
                 BuildLinkTables();
                 tablesFor_ = int(yLinks_);
             }
+            BuildReach();
             for (int cell = 0; cell < 81; ++cell) {
                 const int count = std::popcount(grid_[cell]);
                 if (count < 2 || (count > 2 && !xLinks_))
@@ -77,17 +79,24 @@ private:
     // The shortest chains from a candidate, measured on the link tables; the
     // exact search (which also gives the chain itself) runs only where its
     // step could be the easiest.
+    // A start from which no chain can close (see chaining_reach.h) is not
+    // measured: its measure would find nothing.
     void FromCandidate(int candidate)
     {
         const int on = NodeOf(candidate, true), off = NodeOf(candidate, false);
+        const bool cyclePossible = reach_.OnNodesAround(on) >= 2 && LoopMayEliminate(on);
+        const bool onChainPossible = xLinks_ && reach_.Reaches(on, off);
         int forcing = 0, cycle = 0;
-        Measure(on, forcing, cycle);
-        if (cycle && !best_.OutOfReach(CycleBase(), cycle))
+        if (cyclePossible || onChainPossible)
+            Measure(on, forcing, cycle);
+        if (cycle && cyclePossible && !best_.OutOfReach(CycleBase(), cycle))
             Cycles(on);
         if (!xLinks_)
             return;
         if (forcing && best_.Beats(ChainBase() + LengthDifficulty(forcing), forcing, Rank()))
             ForcingChains(on);
+        if (!reach_.Reaches(off, on))
+            return;
         int unused = 0;
         forcing = 0;
         Measure(off, forcing, unused);
@@ -116,6 +125,54 @@ private:
                         std::int16_t(CandidateOfNode(node));
                 });
             }
+    }
+
+    // The links of the current mode as a graph over every candidate's nodes:
+    // the tables' off nodes of an on node, and the on nodes of an off node
+    // (through the units only with X links, as Measure follows them).
+    void BuildReach()
+    {
+        const auto& ons = xLinks_ ? onsOfOff_ : onsOfOffNoUnits_;
+        const auto& counts = xLinks_ ? onsCount_ : onsCountNoUnits_;
+        graph_.Clear();
+        for (int cell = 0; cell < 81; ++cell)
+            for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
+                const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+                graph_.nodes.push_back(std::int16_t(NodeOf(candidate, false)));
+                graph_.first.push_back(std::int32_t(graph_.successors.size()));
+                for (int i = 0; i < counts[candidate]; ++i)
+                    graph_.successors.push_back(std::int16_t(NodeOf(ons[candidate][i], true)));
+                graph_.nodes.push_back(std::int16_t(NodeOf(candidate, true)));
+                graph_.first.push_back(std::int32_t(graph_.successors.size()));
+                offsOfOn_[candidate].ForEach(
+                    [&](int x) { graph_.successors.push_back(std::int16_t(NodeOf(x, false))); });
+            }
+        graph_.first.push_back(std::int32_t(graph_.successors.size()));
+        reach_.Build(graph_);
+        loopMayEliminate_.assign(reach_.ComponentCount(), -1);
+    }
+
+    // A loop lies inside one strongly connected component, and it strikes a
+    // candidate only where that candidate sees one of its "on" nodes and one
+    // of its "off" nodes, of the candidate's digit: when no candidate sees
+    // both among the component's nodes, no loop through `node` strikes any.
+    bool LoopMayEliminate(int node)
+    {
+        const int component = reach_.ComponentOf(node);
+        std::int8_t& known = loopMayEliminate_[component];
+        if (known < 0) {
+            CandidateSet seenByOn, seenByOff;
+            reach_.ForEachNodeIn(component, [&](int member) {
+                const int candidate = CandidateOfNode(member);
+                const int digit = DigitOfCandidate(candidate);
+                CandidateSet& seen = IsOn(member) ? seenByOn : seenByOff;
+                for (int peer : board_geometry::kPeers[CellOfCandidate(candidate)])
+                    if (grid_[peer] & DigitBit(digit))
+                        seen.Set(CandidateOf(peer, digit));
+            });
+            known = seenByOn.Intersects(seenByOff);
+        }
+        return known;
     }
 
     // Breadth first on the tables, one layer of on and one of off nodes at a
@@ -273,9 +330,14 @@ private:
     // off node is queued once (the later copies imply nothing new) and a
     // cycle is closed where an on node implies one of the few off nodes that
     // imply the start, unless that node lies on its own way back.
+    //
+    // Only nodes of the start's component can lie on a way back to it, and no
+    // node outside leads into it: the search keeps to the component, which
+    // leaves the order and the parents of its nodes as they were.
     bool Cycles(int start)
     {
         Start(start);
+        const int component = reach_.ComponentOf(start);
         const double base = CycleBase();
         int closing[4];
         int closingCount = 0;
@@ -301,7 +363,7 @@ private:
                         for (int i = 0; i < closingCount; ++i)
                             if (closing[i] == off && !IsAncestor(e, off))
                                 CycleFound(Push(off, e), closeLength);
-                    if (!seen_.Test(off)) {
+                    if (!seen_.Test(off) && reach_.ComponentOf(off) == component) {
                         seen_.Set(off);
                         pendingOff_.push_back(Push(off, e));
                     }
@@ -311,7 +373,7 @@ private:
             while (offHead < pendingOff_.size()) {
                 const int e = pendingOff_[offHead++];
                 OnsOf(entries_[e].node, yLinks_, xLinks_, [&](int on) {
-                    if (!seen_.Test(on)) {
+                    if (!seen_.Test(on) && reach_.ComponentOf(on) == component) {
                         seen_.Set(on);
                         pendingOn_.push_back(Push(on, e));
                     }
@@ -444,6 +506,9 @@ private:
     std::array<std::array<std::uint16_t, 9>, 27> places_;
     bool xLinks_ = true, yLinks_ = false;
     int tablesFor_ = -1;  // the yLinks_ the link tables were built for, -1 none
+    NodeReach::Graph graph_;
+    NodeReach reach_;
+    std::vector<std::int8_t> loopMayEliminate_;  // per component; -1 not known yet
     std::vector<Entry> entries_;
     std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;
