@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "chaining.h"
+#include "chaining_reach.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
@@ -113,6 +114,15 @@ public:
     bool Search()
     {
         const bool dynamic = kind_.dynamic || kind_.nishio;
+        // A static search's implications are what the links reach: where the
+        // starts of a cell or region chain reach no node in common, its
+        // assumptions need not be followed (see Common).
+        filterByReach_ = !dynamic && kind_.level == 0;
+        if (filterByReach_) {
+            NodeReach::Graph graph;
+            BuildStaticLinks(grid_, places_, graph);
+            reach_.Build(graph);
+        }
         for (int cell = 0; cell < 81; ++cell) {
             const int count = std::popcount(grid_[cell]);
             if (!(count > 2 || (count > 1 && dynamic)))
@@ -122,8 +132,8 @@ public:
             for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
                 const int digit = std::countr_zero(digits) + 1;
                 const int candidate = CandidateOf(cell, digit);
-                const Implications& on = OnOf(candidate);
                 if (dynamic) {
+                    const Implications& on = OnOf(candidate);
                     Implications& off = OffScratch();
                     propagator_.Run(NodeOf(candidate, false), off, DepthLimit());
                     Contradictions(candidate, on, off);
@@ -291,21 +301,39 @@ private:
                 continue;
             if (kUnits[unit][std::countr_zero(places)] != cell)
                 continue;  // met already from the unit's first place
-            const Implications* branches[9];
+            int starts[9];
             int n = 0;
             for (std::uint16_t rest = places; rest; rest &= std::uint16_t(rest - 1))
-                branches[n++] = &OnOf(CandidateOf(kUnits[unit][std::countr_zero(rest)], digit));
-            Common(branches, n, Shape::Region, kRankRegion, unit, -1);
+                starts[n++] = CandidateOf(kUnits[unit][std::countr_zero(rest)], digit);
+            CommonOf(starts, n, Shape::Region, kRankRegion, unit, -1);
         }
     }
 
     void CellChains(int cell)
     {
-        const Implications* branches[9];
+        int starts[9];
         int n = 0;
         for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1))
-            branches[n++] = &OnOf(CandidateOf(cell, std::countr_zero(digits) + 1));
-        Common(branches, n, Shape::Cell, kRankCell, -1, cell);
+            starts[n++] = CandidateOf(cell, std::countr_zero(digits) + 1);
+        CommonOf(starts, n, Shape::Cell, kRankCell, -1, cell);
+    }
+
+    // Common over the "on" implications of the candidates `starts`; skipped
+    // in a static search when their starts reach no node in common, as then
+    // their implications (a part of what they reach) share none either.
+    void CommonOf(const int* starts, int count, Shape shape, int rank, int unit, int cell)
+    {
+        if (filterByReach_) {
+            int nodes[9]{};
+            for (int b = 0; b < count; ++b)
+                nodes[b] = NodeOf(starts[b], true);
+            if (!reach_.ReachInCommon(nodes, count))
+                return;
+        }
+        const Implications* branches[9];
+        for (int b = 0; b < count; ++b)
+            branches[b] = &OnOf(starts[b]);
+        Common(branches, count, shape, rank, unit, cell);
     }
 
     const CellMasks& grid_;
@@ -317,6 +345,8 @@ private:
     std::array<std::array<std::uint16_t, 9>, 27> places_;
     std::array<int, kCandidateCount> slot_;
     int used_ = 0;
+    bool filterByReach_ = false;
+    NodeReach reach_;
 };
 
 }  // namespace

@@ -107,4 +107,54 @@ bool NodeReach::Reaches(int from, int to) const
     return reach_[std::size_t(a) * words_ + (b >> 6)] >> (b & 63) & 1;
 }
 
+bool NodeReach::ReachInCommon(const int* nodes, int count) const
+{
+    for (int k = 0; k < words_; ++k) {
+        std::uint64_t all = ~std::uint64_t(0);
+        for (int i = 0; i < count; ++i)
+            all &= reach_[std::size_t(ComponentOf(nodes[i])) * words_ + k];
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+void BuildStaticLinks(const std::array<DigitMask, 81>& grid,
+                      const std::array<std::array<std::uint16_t, 9>, 27>& places, NodeReach::Graph& graph)
+{
+    graph.Clear();
+    for (int cell = 0; cell < 81; ++cell)
+        for (DigitMask digits = grid[cell]; digits; digits &= DigitMask(digits - 1)) {
+            const int digit = std::countr_zero(digits) + 1;
+            const int candidate = CandidateOf(cell, digit);
+            const auto units = UnitsOfCell(cell);
+            graph.nodes.push_back(std::int16_t(NodeOf(candidate, false)));
+            graph.first.push_back(std::int32_t(graph.successors.size()));
+            if (std::popcount(grid[cell]) == 2)
+                graph.successors.push_back(std::int16_t(NodeOf(
+                    CandidateOf(cell, std::countr_zero(DigitMask(grid[cell] & ~DigitBit(digit))) + 1), true)));
+            for (int unit : units) {
+                const std::uint16_t unitPlaces = places[unit][digit - 1];
+                if (std::popcount(unitPlaces) != 2)
+                    continue;
+                for (std::uint16_t rest = unitPlaces; rest; rest &= std::uint16_t(rest - 1)) {
+                    const int other = kUnits[unit][std::countr_zero(rest)];
+                    if (other != cell)
+                        graph.successors.push_back(std::int16_t(NodeOf(CandidateOf(other, digit), true)));
+                }
+            }
+            graph.nodes.push_back(std::int16_t(NodeOf(candidate, true)));
+            graph.first.push_back(std::int32_t(graph.successors.size()));
+            for (DigitMask others = grid[cell] & DigitMask(~DigitBit(digit)); others; others &= DigitMask(others - 1))
+                graph.successors.push_back(
+                    std::int16_t(NodeOf(CandidateOf(cell, std::countr_zero(others) + 1), false)));
+            for (int u = 0; u < 3; ++u)
+                for (std::uint16_t rest = places[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]); rest;
+                     rest &= std::uint16_t(rest - 1))
+                    graph.successors.push_back(
+                        std::int16_t(NodeOf(CandidateOf(kUnits[units[u]][std::countr_zero(rest)], digit), false)));
+        }
+    graph.first.push_back(std::int32_t(graph.successors.size()));
+}
+
 }  // namespace logic::chaining

@@ -34,6 +34,9 @@ public:
     // True when a path of one or more links leads from `from` to `to`
     // (both nodes of the graph).
     bool Reaches(int from, int to) const;
+    // True when some node is `nodes[k]` itself or reachable from it, for
+    // every k: the only nodes that all of them can imply.
+    bool ReachInCommon(const int* nodes, int count) const;
     // The number of "on" nodes in the strongly connected component of `node`.
     int OnNodesAround(int node) const { return onCount_[ComponentOf(node)]; }
     // The strongly connected component of `node`, 0 .. ComponentCount() - 1.
@@ -60,5 +63,13 @@ private:
     std::vector<std::int32_t> order_, low_, stack_, callStack_, nextEdge_;
     std::vector<bool> onStack_;
 };
+
+// The links a static search with cell links follows (see
+// chaining_propagation.cpp) on `grid`, whose digits' places in the units are
+// `places`: an "on" candidate to the "off" candidates of its cell and of its
+// digit's other places; an "off" one to the "on" other candidate of a
+// two-candidate cell and other place of a two-place unit.
+void BuildStaticLinks(const std::array<DigitMask, 81>& grid,
+                      const std::array<std::array<std::uint16_t, 9>, 27>& places, NodeReach::Graph& graph);
 
 }  // namespace logic::chaining
