@@ -24,9 +24,11 @@
 // and after its digits, its cell chain. The static search starts only from
 // cells of three candidates or more, as the rater does.
 #include <memory>
+#include <optional>
 
 #include "chaining.h"
 #include "chaining_reach.h"
+#include "digit_clash.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
@@ -132,11 +134,13 @@ public:
             for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
                 const int digit = std::countr_zero(digits) + 1;
                 const int candidate = CandidateOf(cell, digit);
-                if (dynamic) {
+                if (kind_.nishio) {
+                    NishioChains(candidate);
+                } else if (dynamic) {
                     const Implications& on = OnOf(candidate);
                     Implications& off = OffScratch();
                     propagator_.Run(NodeOf(candidate, false), off, DepthLimit());
-                    Contradictions(candidate, on, off);
+                    Contradictions(candidate, &on, &off);
                     if (count >= 3 && !kind_.nishio)
                         Doubles(candidate, on, off);
                 }
@@ -207,10 +211,33 @@ private:
         step.size += 1;
     }
 
-    void Contradictions(int candidate, const Implications& on, const Implications& off)
+    // A Nishio chain follows an assumption only where its digit's closure
+    // (digit_clash.h) shows that it clashes.
+    void NishioChains(int candidate)
     {
-        const Implications* sides[2] = {&on, &off};
+        if (!digitClash_)
+            digitClash_.emplace(grid_);
+        const bool onClashes = digitClash_->From(NodeOf(candidate, true));
+        const bool offClashes = digitClash_->From(NodeOf(candidate, false));
+        if (!onClashes && !offClashes)
+            return;
+        const Implications* on = onClashes ? &OnOf(candidate) : nullptr;
+        Implications* off = nullptr;
+        if (offClashes) {
+            off = &OffScratch();
+            propagator_.Run(NodeOf(candidate, false), *off, DepthLimit());
+        }
+        Contradictions(candidate, on, off);
+    }
+
+    // `on`, `off`: the candidate's implications either way; null for a way
+    // known to meet no clash.
+    void Contradictions(int candidate, const Implications* on, const Implications* off)
+    {
+        const Implications* sides[2] = {on, off};
         for (int side = 0; side < 2; ++side) {
+            if (!sides[side])
+                continue;
             const Implications& imp = *sides[side];
             if (!imp.HasClash())
                 continue;
@@ -347,6 +374,7 @@ private:
     int used_ = 0;
     bool filterByReach_ = false;
     NodeReach reach_;
+    std::optional<DigitClash> digitClash_;
 };
 
 }  // namespace

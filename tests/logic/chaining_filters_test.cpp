@@ -1,0 +1,98 @@
+// The cheap tests that let the chain searches skip an assumption, against
+// the searches themselves on every position met while rating hard puzzles:
+// - a Nishio assumption clashes exactly when its digit's closure says so;
+// - a static assumption's implications are what the static links reach,
+//   exactly when it meets no clash, and a part of it when it does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chaining.h"
+#include "chaining_reach.h"
+#include "digit_clash.h"
+#include "next_step.h"
+#include "rate.h"
+
+namespace {
+
+using namespace logic::chaining;
+
+std::vector<std::string> SamplePuzzles()
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(std::string(LOGIC_TEST_DATA_DIR) + "/chain_sample.txt");
+    std::string line;
+    while (std::getline(in, line) && puzzles.size() < 3)
+        if (line.size() >= 81)
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
+}
+
+// Every position before a step of the puzzle's rating.
+std::vector<CellMasks> PositionsOf(const std::string& text)
+{
+    std::array<int, 81> cells{};
+    for (int i = 0; i < 81; ++i)
+        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
+    const logic::PuzzleRating rating = logic::Rate(cells);
+    EXPECT_EQ(rating.verdict, logic::Verdict::Rated);
+    std::vector<CellMasks> positions;
+    logic::CandidateGrid grid = logic::CandidateGrid::FromCells(cells);
+    for (const logic::Step& step : rating.steps) {
+        positions.push_back(MasksOf(grid));
+        logic::ApplyStep(step, grid);
+    }
+    return positions;
+}
+
+class ChainFilters : public testing::TestWithParam<std::string> {};
+
+TEST_P(ChainFilters, AgreeWithTheSearches)
+{
+    auto implications = std::make_unique<Implications>();
+    for (const CellMasks& grid : PositionsOf(GetParam())) {
+        Propagator nishio(grid, {false, true, 0});
+        Propagator statics(grid, {true, false, 0});
+        const DigitClash digitClash(grid);
+        std::array<std::array<std::uint16_t, 9>, 27> places;
+        PlacesOf(grid, places);
+        NodeReach::Graph graph;
+        BuildStaticLinks(grid, places, graph);
+        NodeReach reach;
+        reach.Build(graph);
+        for (int cell = 0; cell < 81; ++cell) {
+            if (std::popcount(grid[cell]) < 2)
+                continue;
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!(grid[cell] & logic::DigitBit(digit)))
+                    continue;
+                for (bool on : {true, false}) {
+                    const int start = NodeOf(CandidateOf(cell, digit), on);
+                    nishio.Run(start, *implications);
+                    ASSERT_EQ(digitClash.From(start), implications->HasClash())
+                        << "cell " << cell << " digit " << digit << (on ? " on" : " off");
+
+                    statics.Run(start, *implications);
+                    for (int node : implications->Order()) {
+                        if (node != start)
+                            ASSERT_TRUE(reach.Reaches(start, node)) << start << " -> " << node;
+                    }
+                    if (implications->HasClash())
+                        continue;
+                    for (int node : graph.nodes) {
+                        if (node != start)
+                            ASSERT_EQ(reach.Reaches(start, node), implications->Has(node))
+                                << start << " -> " << node;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HardSample, ChainFilters, testing::ValuesIn(SamplePuzzles()));
+
+}  // namespace
