@@ -77,15 +77,16 @@ TEST_P(ChainFilters, AgreeWithTheSearches)
 
                     statics.Run(start, *implications);
                     for (int node : implications->Order()) {
-                        if (node != start)
-                            ASSERT_TRUE(reach.Reaches(start, node)) << start << " -> " << node;
+                        if (node == start)
+                            continue;
+                        ASSERT_TRUE(reach.Reaches(start, node)) << start << " -> " << node;
                     }
                     if (implications->HasClash())
                         continue;
                     for (int node : graph.nodes) {
-                        if (node != start)
-                            ASSERT_EQ(reach.Reaches(start, node), implications->Has(node))
-                                << start << " -> " << node;
+                        if (node == start)
+                            continue;
+                        ASSERT_EQ(reach.Reaches(start, node), implications->Has(node)) << start << " -> " << node;
                     }
                 }
             }
