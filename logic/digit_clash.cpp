@@ -8,74 +8,86 @@
 // only from assumptions that do clash.
 #include "digit_clash.h"
 
+#include <bit>
+
 #include "chaining_nodes.h"
 
 namespace logic::chaining {
 namespace {
 
-using Cells = std::bitset<81>;
+using Cells = DigitClash::Cells;
 
-struct CellSets {
-    std::array<Cells, 81> peers;
-    std::array<Cells, 27> units;
-};
+constexpr Cells Bit(int cell) { return Cells(1) << cell; }
 
-const CellSets& Sets()
+int Count(Cells cells)
 {
-    static const CellSets sets = [] {
-        CellSets s;
+    return std::popcount(std::uint64_t(cells)) + std::popcount(std::uint64_t(cells >> 64));
+}
+
+const std::array<Cells, 81>& PeerSets()
+{
+    static const std::array<Cells, 81> peers = [] {
+        std::array<Cells, 81> sets{};
         for (int cell = 0; cell < 81; ++cell)
             for (int peer : board_geometry::kPeers[cell])
-                s.peers[cell].set(peer);
-        for (int unit = 0; unit < 27; ++unit)
-            for (int cell : kUnits[unit])
-                s.units[unit].set(cell);
-        return s;
+                sets[cell] |= Bit(peer);
+        return sets;
     }();
-    return sets;
+    return peers;
 }
 
 }  // namespace
 
 DigitClash::DigitClash(const std::array<DigitMask, 81>& grid)
 {
-    for (int cell = 0; cell < 81; ++cell)
-        for (int d = 0; d < 9; ++d)
-            if (grid[cell] >> d & 1)
-                places_[d].set(cell);
+    places_.fill(0);
+    for (int d = 0; d < 9; ++d)
+        unitPlaces_[d].fill(0);
+    for (int unit = 0; unit < 27; ++unit)
+        for (int cell : kUnits[unit])
+            for (int d = 0; d < 9; ++d)
+                if (grid[cell] >> d & 1)
+                    unitPlaces_[d][unit] |= Bit(cell);
+    for (int d = 0; d < 9; ++d)
+        for (int row = 0; row < 9; ++row)
+            places_[d] |= unitPlaces_[d][RowUnit(row * 9)];
 }
 
 bool DigitClash::From(int node) const
 {
-    const CellSets& sets = Sets();
+    const std::array<Cells, 81>& peers = PeerSets();
     const int candidate = CandidateOfNode(node);
-    const int cell = CellOfCandidate(candidate);
-    const Cells& places = places_[DigitOfCandidate(candidate) - 1];
-    Cells on, off, fresh;
-    (IsOn(node) ? on : off).set(cell);
-    fresh = on;
+    const int digit = DigitOfCandidate(candidate);
+    const Cells places = places_[digit - 1];
+    const auto& units = unitPlaces_[digit - 1];
+    Cells on = 0, off = 0;
+    (IsOn(node) ? on : off) = Bit(CellOfCandidate(candidate));
+    Cells fresh = on;
     for (;;) {
-        for (int x = 0; x < 81; ++x)
-            if (fresh[x])
-                off |= sets.peers[x] & places;
-        if ((on & off).any())
+        for (Cells rest = fresh; rest; rest &= rest - 1) {
+            const std::uint64_t low = std::uint64_t(rest);
+            const int cell = low ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(rest >> 64));
+            off |= peers[cell] & places;
+        }
+        if (on & off)
             return true;
-        fresh.reset();
-        for (const Cells& unit : sets.units) {
-            const Cells unitPlaces = unit & places;
+        fresh = 0;
+        for (const Cells unitPlaces : units) {
             const Cells struck = unitPlaces & off;
-            if (struck.none())
+            if (!struck)
                 continue;
             const Cells live = unitPlaces & ~off;
-            const std::size_t left = live.count();
-            if (left == 0 && struck.count() >= 2)
-                return true;
-            if (left == 1 && (live & ~on).any()) {
+            if (!live) {
+                if (Count(struck) >= 2)
+                    return true;
+                continue;
+            }
+            if (!(live & (live - 1)) && !(live & on)) {
                 on |= live;
                 fresh |= live;
             }
         }
-        if (fresh.none())
+        if (!fresh)
             return false;
     }
 }

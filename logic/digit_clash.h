@@ -3,7 +3,7 @@
 // digit's places in the units are followed, as a Nishio chain follows them.
 // No Qt, no UI.
 #include <array>
-#include <bitset>
+#include <cstdint>
 
 #include "candidate_grid.h"
 
@@ -15,8 +15,12 @@ public:
     // `node` as in chaining_nodes.h: a candidate taken on or off.
     bool From(int node) const;
 
+    // A set of cells, bit k for cell k.
+    __extension__ using Cells = unsigned __int128;
+
 private:
-    std::array<std::bitset<81>, 9> places_;  // the cells holding each digit
+    std::array<std::array<Cells, 27>, 9> unitPlaces_;  // each digit's places in each unit
+    std::array<Cells, 9> places_;                      // and in the whole grid
 };
 
 }  // namespace logic::chaining
