@@ -135,9 +135,16 @@ private:
         const auto& ons = xLinks_ ? onsOfOff_ : onsOfOffNoUnits_;
         const auto& counts = xLinks_ ? onsCount_ : onsCountNoUnits_;
         graph_.Clear();
-        for (int cell = 0; cell < 81; ++cell)
-            for (DigitMask digits = grid_[cell]; digits; digits &= DigitMask(digits - 1)) {
-                const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+        // With X links only, each digit's nodes form a graph of their own:
+        // taken digit by digit, each row of the reach stays short.
+        const bool byDigit = !yLinks_;
+        for (int outer = 0; outer < (byDigit ? 9 : 81); ++outer)
+            for (int inner = 0; inner < (byDigit ? 81 : 9); ++inner) {
+                const int cell = byDigit ? inner : outer;
+                const int digit = byDigit ? outer + 1 : inner + 1;
+                if (!(grid_[cell] & DigitBit(digit)))
+                    continue;
+                const int candidate = CandidateOf(cell, digit);
                 graph_.nodes.push_back(std::int16_t(NodeOf(candidate, false)));
                 graph_.first.push_back(std::int32_t(graph_.successors.size()));
                 for (int i = 0; i < counts[candidate]; ++i)
@@ -148,7 +155,8 @@ private:
                     [&](int x) { graph_.successors.push_back(std::int16_t(NodeOf(x, false))); });
             }
         graph_.first.push_back(std::int32_t(graph_.successors.size()));
-        reach_.Build(graph_);
+        // Without X links no forcing chain is sought: the components suffice.
+        reach_.Build(graph_, xLinks_);
         loopMayEliminate_.assign(reach_.ComponentCount(), -1);
     }
 

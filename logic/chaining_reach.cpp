@@ -8,7 +8,7 @@
 
 namespace logic::chaining {
 
-void NodeReach::Build(const Graph& graph)
+void NodeReach::Build(const Graph& graph, bool paths)
 {
     const int n = int(graph.nodes.size());
     for (int i = 0; i < n; ++i)
@@ -78,11 +78,20 @@ void NodeReach::Build(const Graph& graph)
     for (int i = 0; i < n; ++i)
         members[nextEdge_[component_[i]]++] = i;
 
+    if (!paths) {
+        words_ = 0;
+        return;
+    }
     words_ = (components + 63) / 64;
     reach_.assign(std::size_t(components) * words_, 0);
+    // A row holds bits from its first word up to its own: the components it
+    // reaches completed before it. Where the graph falls into parts that
+    // were searched one after the other, a row stays within its part.
+    firstWord_.assign(components, 0);
     for (int c = 0; c < components; ++c) {
         std::uint64_t* row = &reach_[std::size_t(c) * words_];
         row[c >> 6] |= std::uint64_t(1) << (c & 63);
+        int first = c >> 6;
         for (int m = start[c]; m < start[c + 1]; ++m) {
             const int v = members[m];
             for (int edge = graph.first[v]; edge < graph.first[v + 1]; ++edge) {
@@ -90,10 +99,12 @@ void NodeReach::Build(const Graph& graph)
                 if (d == c)
                     continue;
                 const std::uint64_t* other = &reach_[std::size_t(d) * words_];
-                for (int k = 0; k < words_; ++k)
+                for (int k = firstWord_[d]; k <= d >> 6; ++k)
                     row[k] |= other[k];
+                first = std::min(first, int(firstWord_[d]));
             }
         }
+        firstWord_[c] = first;
     }
 }
 

@@ -29,7 +29,9 @@ public:
         }
     };
 
-    void Build(const Graph& graph);
+    // Without `paths`, only the components are found: Reaches and
+    // ReachInCommon must not be asked.
+    void Build(const Graph& graph, bool paths = true);
 
     // True when a path of one or more links leads from `from` to `to`
     // (both nodes of the graph).
@@ -59,6 +61,7 @@ private:
     std::vector<std::int32_t> members_, start_;     // the nodes of each component
     std::vector<std::uint64_t> reach_;               // component x component bits
     int words_ = 0;
+    std::vector<std::int32_t> firstWord_;  // component -> first word of its row that may be set
     // Scratch of the component search.
     std::vector<std::int32_t> order_, low_, stack_, callStack_, nextEdge_;
     std::vector<bool> onStack_;
