@@ -153,16 +153,21 @@ void Propagator::TakeOff(int node, Implications& out)
     };
     Found found[4];
     int foundCount = 0;
+    // A node found already, with no clash, would change nothing.
+    auto known = [&out](int on) { return out.Has(on) && !out.Has(Conjugate(on)); };
     if (rules_.cellLinks && std::popcount(current_[cell]) == 2) {
         const int other = std::countr_zero(DigitMask(current_[cell] & ~DigitBit(digit))) + 1;
-        Found& f = found[foundCount++];
-        f.node = NodeOf(CandidateOf(cell, other), true);
-        f.count = 0;
-        f.parents[f.count++] = std::int16_t(node);
-        for (DigitMask struck = original_[cell] & DigitMask(~current_[cell]); struck;
-             struck &= DigitMask(struck - 1))
-            f.parents[f.count++] =
-                std::int16_t(NodeOf(CandidateOf(cell, std::countr_zero(struck) + 1), false));
+        const int on = NodeOf(CandidateOf(cell, other), true);
+        if (!known(on)) {
+            Found& f = found[foundCount++];
+            f.node = on;
+            f.count = 0;
+            f.parents[f.count++] = std::int16_t(node);
+            for (DigitMask struck = original_[cell] & DigitMask(~current_[cell]); struck;
+                 struck &= DigitMask(struck - 1))
+                f.parents[f.count++] =
+                    std::int16_t(NodeOf(CandidateOf(cell, std::countr_zero(struck) + 1), false));
+        }
     }
     const auto units = UnitsOfCell(cell);
     const auto& positions = kUnitPositions[cell];
@@ -172,6 +177,8 @@ void Propagator::TakeOff(int node, Implications& out)
             continue;
         const int otherPosition = std::countr_zero(std::uint16_t(places & ~(1u << positions[u])));
         const int otherCell = kUnits[units[u]][otherPosition];
+        if (known(NodeOf(CandidateOf(otherCell, digit), true)))
+            continue;
         bool met = false;
         for (int i = 0; i < foundCount; ++i)
             met |= found[i].node == NodeOf(CandidateOf(otherCell, digit), true);
