@@ -40,9 +40,43 @@ struct Entry {
     std::int32_t parent;  // index of the parent entry, -1 for the start
 };
 
+// The link tables of one search, large for the stack. A search fills the
+// entries of the candidates on its grid before reading them, so one set per
+// thread serves every search without being cleared.
+struct LinkTables {
+    std::array<CandidateSet, kCandidateCount> offsOfOn;
+    std::array<std::array<std::int16_t, 4>, kCandidateCount> onsOfOff, onsOfOffNoUnits;
+    std::array<std::uint8_t, kCandidateCount> onsCount, onsCountNoUnits;
+    NodeReach reach;
+    // Scratch of the searches, kept for their capacity.
+    NodeReach::Graph graph;
+    std::vector<std::int8_t> loopMayEliminate;
+    std::vector<Entry> entries;
+    std::vector<int> pendingOn, pendingOff;
+};
+
+LinkTables& TablesOfThread()
+{
+    thread_local std::unique_ptr<LinkTables> tables = std::make_unique<LinkTables>();
+    return *tables;
+}
+
 class UnaryChains {
 public:
-    UnaryChains(const CellMasks& grid, BestStep& best) : grid_(grid), best_(best)
+    UnaryChains(const CellMasks& grid, BestStep& best, LinkTables& tables)
+        : grid_(grid),
+          best_(best),
+          offsOfOn_(tables.offsOfOn),
+          onsOfOff_(tables.onsOfOff),
+          onsOfOffNoUnits_(tables.onsOfOffNoUnits),
+          onsCount_(tables.onsCount),
+          onsCountNoUnits_(tables.onsCountNoUnits),
+          reach_(tables.reach),
+          graph_(tables.graph),
+          loopMayEliminate_(tables.loopMayEliminate),
+          entries_(tables.entries),
+          pendingOn_(tables.pendingOn),
+          pendingOff_(tables.pendingOff)
     {
         PlacesOf(grid, places_);
         entries_.reserve(8 * kCandidateCount);
@@ -511,27 +545,30 @@ private:
 
     const CellMasks& grid_;
     BestStep& best_;
+    // The thread's tables (LinkTables).
+    std::array<CandidateSet, kCandidateCount>& offsOfOn_;
+    std::array<std::array<std::int16_t, 4>, kCandidateCount>& onsOfOff_;
+    std::array<std::array<std::int16_t, 4>, kCandidateCount>& onsOfOffNoUnits_;
+    std::array<std::uint8_t, kCandidateCount>& onsCount_;
+    std::array<std::uint8_t, kCandidateCount>& onsCountNoUnits_;
+    NodeReach& reach_;
+    NodeReach::Graph& graph_;
+    std::vector<std::int8_t>& loopMayEliminate_;  // per component; -1 not known yet
+    std::vector<Entry>& entries_;
+    std::vector<int>& pendingOn_;
+    std::vector<int>& pendingOff_;
     std::array<std::array<std::uint16_t, 9>, 27> places_;
     bool xLinks_ = true, yLinks_ = false;
     int tablesFor_ = -1;  // the yLinks_ the link tables were built for, -1 none
-    NodeReach::Graph graph_;
-    NodeReach reach_;
-    std::vector<std::int8_t> loopMayEliminate_;  // per component; -1 not known yet
-    std::vector<Entry> entries_;
-    std::vector<int> pendingOn_, pendingOff_;
     NodeSet seen_;
-    std::array<CandidateSet, kCandidateCount> offsOfOn_;
-    std::array<std::array<std::int16_t, 4>, kCandidateCount> onsOfOff_, onsOfOffNoUnits_;
-    std::array<std::uint8_t, kCandidateCount> onsCount_{}, onsCountNoUnits_{};
 };
 
 }  // namespace
 
 bool FindUnaryChains(const CellMasks& grid, BestStep& best)
 {
-    // The link tables are large for the stack.
-    auto chains = std::make_unique<UnaryChains>(grid, best);
-    return chains->Search();
+    UnaryChains chains(grid, best, TablesOfThread());
+    return chains.Search();
 }
 
 }  // namespace logic::chaining

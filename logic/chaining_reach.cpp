@@ -18,7 +18,7 @@ void NodeReach::Build(const Graph& graph, bool paths)
     order_.assign(n, -1);
     low_.assign(n, 0);
     nextEdge_.assign(n, 0);
-    onStack_.assign(n, false);
+    onStack_.assign(n, 0);
     component_.assign(n, -1);
     stack_.clear();
     callStack_.clear();
@@ -30,7 +30,7 @@ void NodeReach::Build(const Graph& graph, bool paths)
             order_[v] = low_[v] = counter++;
             nextEdge_[v] = graph.first[v];
             stack_.push_back(v);
-            onStack_[v] = true;
+            onStack_[v] = 1;
             callStack_.push_back(v);
         };
         enter(root);
@@ -52,7 +52,7 @@ void NodeReach::Build(const Graph& graph, bool paths)
                 do {
                     w = stack_.back();
                     stack_.pop_back();
-                    onStack_[w] = false;
+                    onStack_[w] = 0;
                     component_[w] = components;
                 } while (w != v);
                 ++components;

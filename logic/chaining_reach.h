@@ -64,7 +64,7 @@ private:
     std::vector<std::int32_t> firstWord_;  // component -> first word of its row that may be set
     // Scratch of the component search.
     std::vector<std::int32_t> order_, low_, stack_, callStack_, nextEdge_;
-    std::vector<bool> onStack_;
+    std::vector<std::uint8_t> onStack_;
 };
 
 // The links a static search with cell links follows (see
