@@ -70,16 +70,19 @@ bool CandidateGrid::Solved() const
 
 bool CandidateGrid::HasContradiction() const
 {
-    for (int cell = 0; cell < 81; ++cell)
+    // The digits each unit still covers, placed or possible, in one pass.
+    std::array<DigitMask, kUnitCount> covered{};
+    for (int cell = 0; cell < 81; ++cell) {
         if (values_[cell] == 0 && candidates_[cell] == 0)
             return true;
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        DigitMask covered = 0;
-        for (int cell : kUnits[unit])
-            covered |= values_[cell] ? DigitBit(values_[cell]) : candidates_[cell];
-        if (covered != kAllDigits)
-            return true;
+        const DigitMask digits = values_[cell] ? DigitBit(values_[cell]) : candidates_[cell];
+        covered[RowUnit(cell)] |= digits;
+        covered[ColumnUnit(cell)] |= digits;
+        covered[BoxUnit(cell)] |= digits;
     }
+    for (DigitMask digits : covered)
+        if (digits != kAllDigits)
+            return true;
     return false;
 }
 

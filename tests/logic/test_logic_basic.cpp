@@ -350,6 +350,56 @@ const OrderCase kOrderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Order, NextStepOrderTest, testing::ValuesIn(kOrderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A position that no filling can complete: an empty cell without
+// candidates, or a unit where a digit is neither placed nor possible.
+struct ContradictionCase {
+    const char* name;
+    std::vector<Candidate> strikes;
+    std::vector<Candidate> placements;
+    bool contradiction;
+};
+
+class ContradictionTest : public testing::TestWithParam<ContradictionCase> {};
+
+TEST_P(ContradictionTest, SeesAnEmptyCellOrAMissingDigit)
+{
+    CandidateGrid grid;
+    for (const Candidate& p : GetParam().placements)
+        grid.Place(p.cell, p.digit);
+    for (const Candidate& s : GetParam().strikes)
+        grid.Eliminate(s.cell, s.digit);
+    EXPECT_EQ(grid.HasContradiction(), GetParam().contradiction);
+}
+
+std::vector<Candidate> EveryDigitOf(int cell)
+{
+    std::vector<Candidate> all;
+    for (int d = 1; d <= 9; ++d)
+        all.push_back({cell, d});
+    return all;
+}
+
+std::vector<Candidate> DigitInCells(int digit, std::initializer_list<int> cells)
+{
+    std::vector<Candidate> all;
+    for (int cell : cells)
+        all.push_back({cell, digit});
+    return all;
+}
+
+const ContradictionCase kContradictionCases[] = {
+    {"Fresh", {}, {}, false},
+    {"CellWithoutCandidates", EveryDigitOf(40), {}, true},
+    {"FiveMissingFromRow8", DigitInCells(5, {72, 73, 74, 75, 76, 77, 78, 79, 80}), {}, true},
+    {"FiveMissingFromColumn4", DigitInCells(5, {4, 13, 22, 31, 40, 49, 58, 67, 76}), {}, true},
+    {"FiveMissingFromBox8", DigitInCells(5, {60, 61, 62, 69, 70, 71, 78, 79, 80}), {}, true},
+    // Placed in the unit: no longer a candidate anywhere in it, yet covered.
+    {"FivePlacedInRow8", DigitInCells(5, {73, 74, 75, 76, 77, 78, 79, 80}), {{72, 5}}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, ContradictionTest, testing::ValuesIn(kContradictionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ApplyStepTest, StrikesTheEliminationsAndPlacesThePlacements)
 {
     CandidateGrid grid;
