@@ -179,14 +179,35 @@ constexpr auto kPackedPeerCells = MakePackedPeerCells();
 
 bool StandardBoard::Init(const std::int32_t* cells)
 {
-    for (int index = 0; index < 3 * kBandStride; ++index)
-        candidates_[index] = index % kBandStride < 9 ? kBandCells : 0;
-    open_[0] = open_[1] = open_[2] = kBandCells;
-    pairs_[0] = pairs_[1] = pairs_[2] = 0;
+    // What Assign would leave after each given in turn, built in one pass:
+    // a digit keeps its givens' cells and loses their peers in the band and
+    // every other given cell. Two givens of one digit that are peers would
+    // make Assign fail; they fail here too.
+    std::uint32_t given[3] = {};
+    std::uint32_t digitGiven[3 * kBandStride] = {};
+    std::uint32_t digitPeers[3 * kBandStride] = {};
+    for (int band = 0; band < 3; ++band)
+        for (int position = 0; position < 27; ++position) {
+            const std::int32_t value = cells[band * 27 + position];
+            if (value == 0)
+                continue;
+            const int index = band * kBandStride + value - 1;
+            given[band] |= 1u << position;
+            digitGiven[index] |= 1u << position;
+            digitPeers[index] |= kBandPeers[position];
+        }
+    for (int band = 0; band < 3; ++band) {
+        for (int index = band * kBandStride; index < band * kBandStride + 9; ++index) {
+            if (digitGiven[index] & digitPeers[index])
+                return false;
+            candidates_[index] = (kBandCells & ~given[band] & ~digitPeers[index]) | digitGiven[index];
+        }
+        for (int index = band * kBandStride + 9; index < (band + 1) * kBandStride; ++index)
+            candidates_[index] = 0;
+        open_[band] = kBandCells & ~given[band];
+        pairs_[band] = 0;
+    }
     dirty_ = 0;
-    for (int cell = 0; cell < 81; ++cell)
-        if (cells[cell] != 0 && !Assign(cell, cells[cell]))
-            return false;
     for (int band = 0; band < 3; ++band)
         dirty_ |= std::uint64_t{511} << (band * kBandStride);
     return Propagate();
