@@ -525,8 +525,16 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
 
 void StandardBoard::Write(std::int32_t* cells) const
 {
+    // A solved board holds each digit once in each row, so every row of a
+    // digit-band has one cell: a fixed number of steps, where a loop over
+    // the mask's cells mispredicted its end.
     for (int band = 0; band < 3; ++band)
-        for (int digit = 0; digit < 9; ++digit)
-            for (std::uint32_t mask = candidates_[band * kBandStride + digit]; mask; mask &= mask - 1)
-                cells[band * 27 + std::countr_zero(mask)] = digit + 1;
+        for (int digit = 0; digit < 9; ++digit) {
+            const std::uint32_t mask = candidates_[band * kBandStride + digit];
+            for (int row = 0; row < 3; ++row) {
+                const std::uint32_t cell = mask >> (9 * row) & 511;
+                if (cell)
+                    cells[band * 27 + row * 9 + std::countr_zero(cell)] = digit + 1;
+            }
+        }
 }
