@@ -235,6 +235,16 @@ class OrderedSolutionWalk {
 public:
     OrderedSolutionWalk(const Board& root, const Board* witnesses, int witnessCount)
     {
+        Restart(root, witnesses, witnessCount);
+    }
+
+    // Starts again under another root, as a new walk would.
+    void Restart(const Board& root, const Board* witnesses, int witnessCount)
+    {
+        poolSize_ = 0;
+        depth_ = 0;
+        stopped_ = false;
+        uncountedSteps_ = kUncountedSteps;
         rootOnly_ = root.Solved();
         agreeing_[0] = 0;
         for (int i = 0; i < witnessCount && poolSize_ < kWitnessPool; ++i) {

@@ -32,6 +32,40 @@ void CopyBoard(const std::int32_t* from, std::int32_t* to)
 
 }  // namespace
 
+namespace {
+
+// The ordered walk is some 18 KB, and taking such a block from the allocator
+// and giving it back cost about a twentieth of a several-solution board's
+// solve. So each thread keeps the last walk a solve let go for its next one.
+template <class Board>
+std::unique_ptr<OrderedSolutionWalk<Board>>& SpareWalk()
+{
+    thread_local std::unique_ptr<OrderedSolutionWalk<Board>> spare;
+    return spare;
+}
+
+template <class Board>
+std::unique_ptr<OrderedSolutionWalk<Board>> NewWalk(const Board& root, const Board* witnesses, int witnessCount)
+{
+    std::unique_ptr<OrderedSolutionWalk<Board>>& spare = SpareWalk<Board>();
+    if (!spare)
+        return std::make_unique<OrderedSolutionWalk<Board>>(root, witnesses, witnessCount);
+    std::unique_ptr<OrderedSolutionWalk<Board>> walk = std::move(spare);
+    walk->Restart(root, witnesses, witnessCount);
+    return walk;
+}
+
+template <class Board>
+void LetGo(std::unique_ptr<OrderedSolutionWalk<Board>>& walk)
+{
+    std::unique_ptr<OrderedSolutionWalk<Board>>& spare = SpareWalk<Board>();
+    if (!spare)
+        spare = std::move(walk);
+    walk.reset();
+}
+
+}  // namespace
+
 class SolutionSearch::Walk {
 public:
     virtual ~Walk() = default;
@@ -44,6 +78,9 @@ namespace {
 template <class Board>
 class BoardWalk : public SolutionSearch::Walk {
 public:
+    ~BoardWalk() override { LetGo(walk_); }
+
+
     SolverStep Next() override
     {
         const WalkStep step = Advance();
@@ -102,7 +139,7 @@ private:
         if (count == kSearchStopped)
             return WalkStep::Stopped;
         if (count > 1)
-            walk_ = std::make_unique<OrderedSolutionWalk<Board>>(root, known_, 2);
+            walk_ = NewWalk(root, known_, 2);
         else
             knownCount_ = count;  // the count has settled it
         return WalkStep::Found;
@@ -130,7 +167,7 @@ private:
     // count takes over, and the walk goes on with the count's solutions.
     WalkStep WalkThenCount(const Board& root)
     {
-        walk_ = std::make_unique<OrderedSolutionWalk<Board>>(root, nullptr, 0);
+        walk_ = NewWalk(root, static_cast<const Board*>(nullptr), 0);
         int budget = kWalkFirstSteps;
         WalkStep step = WalkStep::Found;
         while (knownCount_ < 2 && step == WalkStep::Found)
@@ -139,7 +176,7 @@ private:
         if (step == WalkStep::Stopped)
             return step;
         if (step == WalkStep::Exhausted)
-            walk_.reset();  // no solution or one, in known_
+            LetGo(walk_);  // no solution or one, in known_
         if (step != WalkStep::GaveUp)
             return WalkStep::Found;
         // The count's solutions go to solution_, free until the first
@@ -153,7 +190,7 @@ private:
             return WalkStep::Found;
         }
         // No solution, or the one the walk may have found already.
-        walk_.reset();
+        LetGo(walk_);
         if (count == 1 && knownCount_ == 0)
             known_[knownCount_++] = solution_;
         return WalkStep::Found;
