@@ -179,23 +179,24 @@ constexpr auto kPackedPeerCells = MakePackedPeerCells();
 
 bool StandardBoard::Init(const std::int32_t* cells)
 {
-    // What Assign would leave after each given in turn, built in one pass:
-    // a digit keeps its givens' cells and loses their peers in the band and
-    // every other given cell. Two givens of one digit that are peers would
-    // make Assign fail; they fail here too.
+    // The givens go in all at once: a digit keeps its givens' cells and
+    // loses every other given cell and its givens' peers in all three bands
+    // (the propagation would take the other bands' at once: a box holding
+    // the digit in one cell holds it in that column). Two givens of one
+    // digit that are peers kill the position, as the propagation would.
     std::uint32_t given[3] = {};
     std::uint32_t digitGiven[3 * kBandStride] = {};
     std::uint32_t digitPeers[3 * kBandStride] = {};
-    for (int band = 0; band < 3; ++band)
-        for (int position = 0; position < 27; ++position) {
-            const std::int32_t value = cells[band * 27 + position];
-            if (value == 0)
-                continue;
-            const int index = band * kBandStride + value - 1;
-            given[band] |= 1u << position;
-            digitGiven[index] |= 1u << position;
-            digitPeers[index] |= kBandPeers[position];
-        }
+    for (int cell = 0; cell < 81; ++cell) {
+        const std::int32_t value = cells[cell];
+        if (value == 0)
+            continue;
+        const int band = cell / 27;
+        given[band] |= 1u << (cell % 27);
+        digitGiven[band * kBandStride + value - 1] |= 1u << (cell % 27);
+        for (int other = 0; other < 3; ++other)
+            digitPeers[other * kBandStride + value - 1] |= board_geometry::kPeerBands[cell][other];
+    }
     for (int band = 0; band < 3; ++band) {
         for (int index = band * kBandStride; index < band * kBandStride + 9; ++index) {
             if (digitGiven[index] & digitPeers[index])
