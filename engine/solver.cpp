@@ -30,10 +30,6 @@ void CopyBoard(const std::int32_t* from, std::int32_t* to)
     std::copy(from, from + 81, to);
 }
 
-}  // namespace
-
-namespace {
-
 // The ordered walk is some 18 KB, and taking such a block from the allocator
 // and giving it back cost about a twentieth of a several-solution board's
 // solve. So each thread keeps the last walk a solve let go for its next one.
@@ -79,7 +75,6 @@ template <class Board>
 class BoardWalk : public SolutionSearch::Walk {
 public:
     ~BoardWalk() override { LetGo(walk_); }
-
 
     SolverStep Next() override
     {
