@@ -1,20 +1,23 @@
 #include "board_kind.h"
 
-#include "board_geometry.h"
-
 bool IsStandardBoard(const std::int32_t* cells)
 {
-    for (int cell = 0; cell < 81; ++cell)
-        if (cells[cell] < 0 || cells[cell] > 9)
-            return false;
-    for (const auto& unit : board_geometry::kUnits) {
-        unsigned seen = 0;
-        for (int cell : unit) {
-            const unsigned bit = (1u << cells[cell]) & ~1u;
-            if (seen & bit)
+    // One pass over the cells, each unit's digits so far as bits 1..9: a
+    // digit already in one of its cell's units is a repeat. Every solve
+    // starts here, so the pass is kept free of branches on the digits.
+    std::uint32_t rows[9] = {}, columns[9] = {}, boxes[9] = {};
+    std::uint32_t repeated = 0;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const std::int32_t value = cells[row * 9 + column];
+            if (value < 0 || value > 9)
                 return false;
-            seen |= bit;
+            const std::uint32_t bit = (1u << value) & ~1u;  // none for an empty cell
+            const int box = row / 3 * 3 + column / 3;
+            repeated |= (rows[row] | columns[column] | boxes[box]) & bit;
+            rows[row] |= bit;
+            columns[column] |= bit;
+            boxes[box] |= bit;
         }
-    }
-    return true;
+    return repeated == 0;
 }

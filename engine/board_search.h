@@ -218,13 +218,33 @@ inline constexpr int kWitnessPool = 32;
 // one; a choice without a solution costs at most these steps more.
 inline constexpr int kUncountedSteps = 64;
 
-enum class WalkStep { Found, Exhausted, Stopped };
+// The solver walks boards with at least kWalkFirstGivens givens in order at
+// once, for at most kWalkFirstSteps steps, before it counts (solver.cpp). On
+// a corpus of such boards with several solutions the walk meets the first
+// two of nearly every board within 16 steps (most within 8), where the count
+// first took about 8 steps and the walk 8 more.
+inline constexpr int kWalkFirstGivens = 30;
+inline constexpr int kWalkFirstSteps = 24;
+
+// GaveUp: the step budget given to Next ran out; the walk goes on from
+// there at the next call.
+enum class WalkStep { Found, Exhausted, Stopped, GaveUp };
 
 template <class Board>
 class OrderedSolutionWalk {
 public:
     OrderedSolutionWalk(const Board& root, const Board* witnesses, int witnessCount)
     {
+        Restart(root, witnesses, witnessCount);
+    }
+
+    // Starts again under another root, as a new walk would.
+    void Restart(const Board& root, const Board* witnesses, int witnessCount)
+    {
+        poolSize_ = 0;
+        depth_ = 0;
+        stopped_ = false;
+        uncountedSteps_ = kUncountedSteps;
         rootOnly_ = root.Solved();
         agreeing_[0] = 0;
         for (int i = 0; i < witnessCount && poolSize_ < kWitnessPool; ++i) {
@@ -239,8 +259,10 @@ public:
     }
 
     // The next solution into *solution (Found), or the end of the walk.
-    // Stopped when a stop was requested; the walk then stays stopped.
-    WalkStep Next(Board* solution)
+    // Stopped when a stop was requested; the walk then stays stopped. With
+    // `budget`, each step takes one from *budget, and when none is left the
+    // walk pauses (GaveUp); the steps of a count below are not charged.
+    WalkStep Next(Board* solution, int* budget = nullptr)
     {
         if (stopped_)
             return WalkStep::Stopped;
@@ -256,6 +278,8 @@ public:
             // kStopPollInterval - 1 steps without a poll.
             if (SearchStopRequested())
                 return Stop();
+            if (budget && --*budget < 0)
+                return WalkStep::GaveUp;
             SearchFrame<Board>& frame = stack_[depth_];
             const int digit = frame.TakeDigit();
             if (!digit) {
@@ -291,11 +315,29 @@ public:
                 }
             }
             agreeing_[depth_ + 1] = known;
+            taken_[depth_] = static_cast<std::uint8_t>(digit);
             ++depth_;
             stack_[depth_].cell = child.FirstOpenCell();
             stack_[depth_].digits = child.Candidates(stack_[depth_].cell);
         }
         return WalkStep::Exhausted;
+    }
+
+    // A solution under the root learnt after the walk started (from a count
+    // run beside it): it vouches for the levels whose path it agrees with.
+    void AddWitness(const Board& witness)
+    {
+        if (rootOnly_ || poolSize_ == kWitnessPool)
+            return;
+        std::uint8_t* digits = pool_[poolSize_];
+        WitnessDigits(witness, digits);
+        const std::uint32_t bit = 1u << poolSize_++;
+        // Each level lies under the digits taken at the levels above it.
+        for (int level = 0; level <= depth_; ++level) {
+            agreeing_[level] |= bit;
+            if (digits[stack_[level].cell] != taken_[level])
+                break;
+        }
     }
 
 private:
@@ -309,6 +351,7 @@ private:
     std::uint8_t pool_[kWitnessPool][81];
     int poolSize_ = 0;
     std::uint32_t agreeing_[82];  // per level, the witnesses that are solutions under it
+    std::uint8_t taken_[82];      // per level above the deepest, the digit its cell took
     int depth_ = 0;
     bool rootOnly_ = false;  // the root itself is the one solution
     bool stopped_ = false;

@@ -179,14 +179,36 @@ constexpr auto kPackedPeerCells = MakePackedPeerCells();
 
 bool StandardBoard::Init(const std::int32_t* cells)
 {
-    for (int index = 0; index < 3 * kBandStride; ++index)
-        candidates_[index] = index % kBandStride < 9 ? kBandCells : 0;
-    open_[0] = open_[1] = open_[2] = kBandCells;
-    pairs_[0] = pairs_[1] = pairs_[2] = 0;
+    // The givens go in all at once: a digit keeps its givens' cells and
+    // loses every other given cell and its givens' peers in all three bands
+    // (the propagation would take the other bands' at once: a box holding
+    // the digit in one cell holds it in that column). Two givens of one
+    // digit that are peers kill the position, as the propagation would.
+    std::uint32_t given[3] = {};
+    std::uint32_t digitGiven[3 * kBandStride] = {};
+    std::uint32_t digitPeers[3 * kBandStride] = {};
+    for (int cell = 0; cell < 81; ++cell) {
+        const std::int32_t value = cells[cell];
+        if (value == 0)
+            continue;
+        const int band = cell / 27;
+        given[band] |= 1u << (cell % 27);
+        digitGiven[band * kBandStride + value - 1] |= 1u << (cell % 27);
+        for (int other = 0; other < 3; ++other)
+            digitPeers[other * kBandStride + value - 1] |= board_geometry::kPeerBands[cell][other];
+    }
+    for (int band = 0; band < 3; ++band) {
+        for (int index = band * kBandStride; index < band * kBandStride + 9; ++index) {
+            if (digitGiven[index] & digitPeers[index])
+                return false;
+            candidates_[index] = (kBandCells & ~given[band] & ~digitPeers[index]) | digitGiven[index];
+        }
+        for (int index = band * kBandStride + 9; index < (band + 1) * kBandStride; ++index)
+            candidates_[index] = 0;
+        open_[band] = kBandCells & ~given[band];
+        pairs_[band] = 0;
+    }
     dirty_ = 0;
-    for (int cell = 0; cell < 81; ++cell)
-        if (cells[cell] != 0 && !Assign(cell, cells[cell]))
-            return false;
     for (int band = 0; band < 3; ++band)
         dirty_ |= std::uint64_t{511} << (band * kBandStride);
     return Propagate();
@@ -504,8 +526,16 @@ int StandardBoard::BestCell(std::uint32_t* candidates) const
 
 void StandardBoard::Write(std::int32_t* cells) const
 {
+    // A solved board holds each digit once in each row, so every row of a
+    // digit-band has one cell: a fixed number of steps, where a loop over
+    // the mask's cells mispredicted its end.
     for (int band = 0; band < 3; ++band)
-        for (int digit = 0; digit < 9; ++digit)
-            for (std::uint32_t mask = candidates_[band * kBandStride + digit]; mask; mask &= mask - 1)
-                cells[band * 27 + std::countr_zero(mask)] = digit + 1;
+        for (int digit = 0; digit < 9; ++digit) {
+            const std::uint32_t mask = candidates_[band * kBandStride + digit];
+            for (int row = 0; row < 3; ++row) {
+                const std::uint32_t cell = mask >> (9 * row) & 511;
+                if (cell)
+                    cells[band * 27 + row * 9 + std::countr_zero(cell)] = digit + 1;
+            }
+        }
 }
