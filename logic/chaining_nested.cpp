@@ -12,9 +12,11 @@
 // nests all its chain families at these levels; ratings from 9.5 up are
 // therefore close to, not always equal to, the published ones.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chaining_propagation.h"
+#include "singles_clash.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
@@ -37,6 +39,11 @@ void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff
     if (level < 2)
         return;
     Propagator inner(current, {true, true, level - 2});
+    // Nesting plain dynamic chains (level 2), the singles' closure tells
+    // which candidates clash; only those are searched, for their chains.
+    std::optional<SinglesClash> clashes;
+    if (level == 2)
+        clashes.emplace(current);
     Implications& implications = ScratchForDepth(tNestedDepth);
     ++tNestedDepth;
     for (int cell = 0; cell < 81; ++cell) {
@@ -46,6 +53,8 @@ void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff
             break;
         for (DigitMask digits = current[cell]; digits; digits &= DigitMask(digits - 1)) {
             const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+            if (clashes && !clashes->From(NodeOf(candidate, true)))
+                continue;
             inner.Run(NodeOf(candidate, true), implications);
             if (!implications.HasClash())
                 continue;

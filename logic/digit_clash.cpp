@@ -8,35 +8,9 @@
 // only from assumptions that do clash.
 #include "digit_clash.h"
 
-#include <bit>
-
 #include "chaining_nodes.h"
 
 namespace logic::chaining {
-namespace {
-
-using Cells = DigitClash::Cells;
-
-constexpr Cells Bit(int cell) { return Cells(1) << cell; }
-
-int Count(Cells cells)
-{
-    return std::popcount(std::uint64_t(cells)) + std::popcount(std::uint64_t(cells >> 64));
-}
-
-const std::array<Cells, 81>& PeerSets()
-{
-    static const std::array<Cells, 81> peers = [] {
-        std::array<Cells, 81> sets{};
-        for (int cell = 0; cell < 81; ++cell)
-            for (int peer : board_geometry::kPeers[cell])
-                sets[cell] |= Bit(peer);
-        return sets;
-    }();
-    return peers;
-}
-
-}  // namespace
 
 DigitClash::DigitClash(const std::array<DigitMask, 81>& grid)
 {
@@ -47,7 +21,7 @@ DigitClash::DigitClash(const std::array<DigitMask, 81>& grid)
         for (int cell : kUnits[unit])
             for (int d = 0; d < 9; ++d)
                 if (grid[cell] >> d & 1)
-                    unitPlaces_[d][unit] |= Bit(cell);
+                    unitPlaces_[d][unit] |= CellBit(cell);
     for (int d = 0; d < 9; ++d)
         for (int row = 0; row < 9; ++row)
             places_[d] |= unitPlaces_[d][RowUnit(row * 9)];
@@ -55,20 +29,16 @@ DigitClash::DigitClash(const std::array<DigitMask, 81>& grid)
 
 bool DigitClash::From(int node) const
 {
-    const std::array<Cells, 81>& peers = PeerSets();
+    const std::array<Cells, 81>& peers = BoardCellSets().peers;
     const int candidate = CandidateOfNode(node);
     const int digit = DigitOfCandidate(candidate);
     const Cells places = places_[digit - 1];
     const auto& units = unitPlaces_[digit - 1];
     Cells on = 0, off = 0;
-    (IsOn(node) ? on : off) = Bit(CellOfCandidate(candidate));
+    (IsOn(node) ? on : off) = CellBit(CellOfCandidate(candidate));
     Cells fresh = on;
     for (;;) {
-        for (Cells rest = fresh; rest; rest &= rest - 1) {
-            const std::uint64_t low = std::uint64_t(rest);
-            const int cell = low ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(rest >> 64));
-            off |= peers[cell] & places;
-        }
+        ForEachCell(fresh, [&](int cell) { off |= peers[cell] & places; });
         if (on & off)
             return true;
         fresh = 0;
@@ -78,11 +48,11 @@ bool DigitClash::From(int node) const
                 continue;
             const Cells live = unitPlaces & ~off;
             if (!live) {
-                if (Count(struck) >= 2)
+                if (SeveralCells(struck))
                     return true;
                 continue;
             }
-            if (!(live & (live - 1)) && !(live & on)) {
+            if (!SeveralCells(live) && !(live & on)) {
                 on |= live;
                 fresh |= live;
             }

@@ -3,9 +3,8 @@
 // digit's places in the units are followed, as a Nishio chain follows them.
 // No Qt, no UI.
 #include <array>
-#include <cstdint>
 
-#include "candidate_grid.h"
+#include "cell_bits.h"
 
 namespace logic::chaining {
 
@@ -14,9 +13,6 @@ public:
     explicit DigitClash(const std::array<DigitMask, 81>& grid);
     // `node` as in chaining_nodes.h: a candidate taken on or off.
     bool From(int node) const;
-
-    // A set of cells, bit k for cell k.
-    __extension__ using Cells = unsigned __int128;
 
 private:
     std::array<std::array<Cells, 27>, 9> unitPlaces_;  // each digit's places in each unit

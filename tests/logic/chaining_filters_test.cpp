@@ -1,6 +1,9 @@
 // The cheap tests that let the chain searches skip an assumption, against
 // the searches themselves on every position met while rating hard puzzles:
 // - a Nishio assumption clashes exactly when its digit's closure says so;
+// - a plain dynamic assumption clashes exactly when the singles' closure
+//   says so, also on grids a chain has thinned (cells left with one
+//   candidate or none);
 // - a static assumption's implications are what the static links reach,
 //   exactly when it meets no clash, and a part of it when it does.
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include "chaining.h"
 #include "chaining_reach.h"
 #include "digit_clash.h"
+#include "singles_clash.h"
 #include "next_step.h"
 #include "rate.h"
 
@@ -48,7 +52,41 @@ std::vector<CellMasks> PositionsOf(const std::string& text)
     return positions;
 }
 
+// The position with every seventh candidate struck, as a chain's
+// assumption strikes candidates without placing the singles it leaves.
+CellMasks Thinned(const CellMasks& grid)
+{
+    CellMasks thinned = grid;
+    int k = 0;
+    for (int cell = 0; cell < 81; ++cell)
+        for (int digit = 1; digit <= 9; ++digit)
+            if ((thinned[cell] & logic::DigitBit(digit)) && ++k % 7 == 0)
+                thinned[cell] &= logic::DigitMask(~logic::DigitBit(digit));
+    return thinned;
+}
+
 class ChainFilters : public testing::TestWithParam<std::string> {};
+
+TEST_P(ChainFilters, SinglesClosureAgreesWithThePlainDynamicSearch)
+{
+    auto implications = std::make_unique<Implications>();
+    for (const CellMasks& position : PositionsOf(GetParam()))
+        for (const CellMasks& grid : {position, Thinned(position)}) {
+            Propagator dynamic(grid, {true, true, 0});
+            const SinglesClash singles(grid);
+            for (int cell = 0; cell < 81; ++cell)
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if (!(grid[cell] & logic::DigitBit(digit)))
+                        continue;
+                    for (bool on : {true, false}) {
+                        const int start = NodeOf(CandidateOf(cell, digit), on);
+                        dynamic.Run(start, *implications);
+                        ASSERT_EQ(singles.From(start), implications->HasClash())
+                            << "cell " << cell << " digit " << digit << (on ? " on" : " off");
+                    }
+                }
+        }
+}
 
 TEST_P(ChainFilters, AgreeWithTheSearches)
 {
