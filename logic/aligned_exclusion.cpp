@@ -34,6 +34,19 @@
 namespace logic {
 namespace {
 
+// The number of digits in a mask, from a table: the build does not assume
+// a processor with a population count instruction, so std::popcount is a
+// library call, and this finder counts digits in its innermost loops.
+constexpr std::array<std::uint8_t, 512> MakeDigitCounts()
+{
+    std::array<std::uint8_t, 512> counts{};
+    for (int mask = 1; mask < 512; ++mask)
+        counts[mask] = std::uint8_t(counts[mask >> 1] + (mask & 1));
+    return counts;
+}
+constexpr auto kDigitCounts = MakeDigitCounts();
+int DigitCount(DigitMask digits) { return kDigitCounts[digits & kAllDigits]; }
+
 constexpr int kKindCount = 3;
 int UnitOfKind(int kind, int cell)
 {
@@ -47,7 +60,7 @@ struct CellSet {
     void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
     bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
     CellSet operator&(const CellSet& other) const { return {low & other.low, high & other.high}; }
-    bool TwoOrMore() const { return std::popcount(low) + std::popcount(high) >= 2; }
+    bool TwoOrMore() const { return (low & (low - 1)) || (high & (high - 1)) || (low && high); }
     // Calls visit(cell) for each cell, in increasing order.
     template <class Visit>
     void Each(Visit&& visit) const
@@ -125,12 +138,12 @@ public:
         baseIndex_.fill(-1);
         bases_.reserve(81);
         for (int cell = 0; cell < 81; ++cell) {
-            if (std::popcount(candidates_[cell]) < 2)
+            if (DigitCount(candidates_[cell]) < 2)
                 continue;
             bool singleNearby = false;
             Base base{cell, {}, 0, {}};
             for (int other : HouseOrder()[cell]) {
-                const int count = std::popcount(candidates_[other]);
+                const int count = DigitCount(candidates_[other]);
                 if (count == 1)
                     singleNearby = true;
                 else if (count >= 2 && count <= degree_) {
@@ -251,118 +264,93 @@ private:
         }
     }
 
-    // The base cells with what rules ways out: the excluders' candidates and
-    // which base cells see each other.
-    struct Ways {
-        const BaseCells& cells;
-        std::array<DigitMask, 20> excluders;
-        std::array<std::array<bool, 3>, 3> peers;
-        int excluderCount;
+    // What rules ways out among the base cells of one try, by digits: an
+    // excluder of two candidates a, b is emptied by every way holding both,
+    // so each digit has the digits it is paired with; one of three is
+    // emptied by a way holding all three. An excluder holding a digit no
+    // base cell holds is never emptied, so it is left out.
+    struct Exclusions {
+        std::array<DigitMask, 9> pairedWith{};  // by digit - 1
+        std::array<DigitMask, 20> threes{};
+        int threeCount = 0;
     };
 
-    // Looks for a possible way holding `digit` in base cell k; puts it in
-    // `way`. With `digit` in k, an excluder holding it is emptied when the
-    // other base cells take its other digit (one left) or its other two; one
-    // without it, when they take both its digits.
-    bool PossibleWay(const Ways& ways, int k, int digit, std::array<int, 3>& way) const
+    Exclusions ExclusionsOf(const CellSet& common, DigitMask reach) const
     {
-        const DigitMask own = DigitBit(digit);
-        DigitMask barred = 0;                // digits no other base cell may take
-        std::array<DigitMask, 20> pairs;     // two digits the others may not both take
-        int pairCount = 0;
-        for (int e = 0; e < ways.excluderCount; ++e) {
-            const DigitMask rest = DigitMask(ways.excluders[e] & ~own);
-            const int left = std::popcount(unsigned(rest));
-            if (left == 1 && rest != ways.excluders[e])
-                barred |= rest;
-            else if (left == 2)
-                pairs[pairCount++] = rest;
-        }
-        const BaseCells& cells = ways.cells;
-        int others[2] = {0, 0}, n = 0;
-        for (int j = 0; j < cells.count; ++j)
-            if (j != k)
-                others[n++] = j;
-        auto open = [&](int j) {
-            DigitMask digits = DigitMask(candidates_[cells.at[j]->cell] & ~barred);
-            if (ways.peers[k][j])
-                digits &= DigitMask(~own);
-            return digits;
-        };
-        way[k] = digit;
-        const DigitMask first = open(others[0]);
-        if (n == 1) {
-            if (!first)
-                return false;
-            way[others[0]] = std::countr_zero(unsigned(first)) + 1;
-            return true;
-        }
-        const DigitMask second = open(others[1]);
-        for (DigitMask rest = first; rest; rest &= DigitMask(rest - 1)) {
-            const int q = std::countr_zero(unsigned(rest)) + 1;
-            DigitMask with = second;
-            for (int e = 0; e < pairCount; ++e)
-                if (pairs[e] & DigitBit(q))
-                    with &= DigitMask(~(pairs[e] & ~DigitBit(q)));
-            if (ways.peers[others[0]][others[1]])
-                with &= DigitMask(~DigitBit(q));
-            if (with) {
-                way[others[0]] = q;
-                way[others[1]] = std::countr_zero(unsigned(with)) + 1;
-                return true;
+        Exclusions exclusions;
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            if (DigitCount(digits) == 3) {
+                exclusions.threes[exclusions.threeCount++] = digits;
+                return;
+            }
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            exclusions.pairedWith[a] |= DigitMask(1u << b);
+            exclusions.pairedWith[b] |= DigitMask(1u << a);
+        });
+        return exclusions;
+    }
+
+    // The candidates of each base cell that some possible way holds. The
+    // ways are walked by the digits of all base cells but the last; the
+    // last may take each digit that no peer among the base cells took and
+    // that empties no excluder with them.
+    std::array<DigitMask, 3> PossibleDigits(const BaseCells& cells, const Exclusions& exclusions) const
+    {
+        std::array<DigitMask, 3> own{};
+        for (int k = 0; k < cells.count; ++k)
+            own[k] = candidates_[cells.at[k]->cell];
+        const int last = cells.count - 1;
+        const bool firstSeesLast = ArePeers(cells.at[0]->cell, cells.at[last]->cell);
+        const bool firstSeesSecond = cells.count == 3 && ArePeers(cells.at[0]->cell, cells.at[1]->cell);
+        const bool secondSeesLast = cells.count == 3 && ArePeers(cells.at[1]->cell, cells.at[2]->cell);
+        std::array<DigitMask, 3> possible{};
+        for (DigitMask rest0 = own[0]; rest0; rest0 &= DigitMask(rest0 - 1)) {
+            const int x0 = std::countr_zero(unsigned(rest0));
+            const DigitMask bit0 = DigitMask(1u << x0);
+            const DigitMask paired0 = exclusions.pairedWith[x0];
+            const DigitMask lastAfter0 = DigitMask(own[last] & ~paired0 & ~(firstSeesLast ? bit0 : 0));
+            if (cells.count == 2) {
+                if (lastAfter0) {
+                    possible[0] |= bit0;
+                    possible[1] |= lastAfter0;
+                }
+                continue;
+            }
+            const DigitMask second = DigitMask(own[1] & ~paired0 & ~(firstSeesSecond ? bit0 : 0));
+            for (DigitMask rest1 = second; rest1; rest1 &= DigitMask(rest1 - 1)) {
+                const int x1 = std::countr_zero(unsigned(rest1));
+                const DigitMask bit1 = DigitMask(1u << x1);
+                DigitMask left = DigitMask(lastAfter0 & ~exclusions.pairedWith[x1] & ~(secondSeesLast ? bit1 : 0));
+                if (x1 != x0)
+                    for (int e = 0; e < exclusions.threeCount; ++e)
+                        if ((exclusions.threes[e] & bit0) && (exclusions.threes[e] & bit1))
+                            left &= DigitMask(~exclusions.threes[e] | bit0 | bit1);
+                if (left) {
+                    possible[0] |= bit0;
+                    possible[1] |= bit1;
+                    possible[2] |= left;
+                    if (possible[1] == own[1] && possible[2] == own[2])
+                        break;
+                }
             }
         }
-        return false;
+        return possible;
     }
 
     std::optional<Step> Try(const BaseCells& cells, const CellSet& common) const
     {
-        Ways ways{cells, {}, {}, 0};
-        DigitMask excluderDigits = 0;
-        common.Each([&](int cell) {
-            ways.excluders[ways.excluderCount++] = candidates_[cell];
-            excluderDigits |= candidates_[cell];
-        });
-        for (int a = 0; a < cells.count; ++a)
-            for (int b = 0; b < cells.count; ++b)
-                ways.peers[a][b] = a != b && ArePeers(cells.at[a]->cell, cells.at[b]->cell);
-        // Candidates no excluder holds are free: with free candidates, all
-        // different, in the other base cells, any candidate of a base cell
-        // is in a way no excluder rules out.
-        std::array<int, 3> free{};
+        DigitMask reach = 0;
         for (int k = 0; k < cells.count; ++k)
-            free[k] = std::popcount(unsigned(candidates_[cells.at[k]->cell] & ~excluderDigits));
-        auto keepsAll = [&](int k) {
-            if (cells.count == 2)
-                return free[1 - k] >= 2;
-            const int j = k == 0 ? 1 : 0, l = k == 2 ? 1 : 2;
-            return (free[j] >= 2 && free[l] >= 3) || (free[j] >= 3 && free[l] >= 2) ||
-                   (!ways.peers[j][l] && free[j] >= 2 && free[l] >= 2);
-        };
-
-        // A candidate stays when some way holding it is possible; every
-        // way found possible keeps all its digits.
-        std::array<DigitMask, 3> possible{};
+            reach |= candidates_[cells.at[k]->cell];
+        // A candidate stays when some possible way holds it.
+        const std::array<DigitMask, 3> possible = PossibleDigits(cells, ExclusionsOf(common, reach));
         bool anyRemoved = false;
-        for (int k = 0; k < cells.count; ++k) {
-            const DigitMask all = candidates_[cells.at[k]->cell];
-            if (keepsAll(k)) {
-                possible[k] = all;
-                continue;
-            }
-            for (DigitMask open = all; open; open &= DigitMask(open - 1)) {
-                const int d = std::countr_zero(unsigned(open)) + 1;
-                if (possible[k] & DigitBit(d))
-                    continue;
-                std::array<int, 3> way{};
-                if (PossibleWay(ways, k, d, way)) {
-                    for (int j = 0; j < cells.count; ++j)
-                        possible[j] |= DigitBit(way[j]);
-                } else {
-                    anyRemoved = true;
-                }
-            }
-        }
+        for (int k = 0; k < cells.count; ++k)
+            anyRemoved |= possible[k] != candidates_[cells.at[k]->cell];
         if (!anyRemoved)
             return std::nullopt;
 
