@@ -57,9 +57,18 @@ int UnitOfKind(int kind, int cell)
 struct CellSet {
     std::uint64_t low = 0, high = 0;
 
-    void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
-    bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
+    constexpr void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
+    constexpr bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
     CellSet operator&(const CellSet& other) const { return {low & other.low, high & other.high}; }
+    CellSet operator|(const CellSet& other) const { return {low | other.low, high | other.high}; }
+    CellSet Without(const CellSet& other) const { return {low & ~other.low, high & ~other.high}; }
+    bool Empty() const { return !(low | high); }
+    CellSet With(int cell) const
+    {
+        CellSet set = *this;
+        set.Add(cell);
+        return set;
+    }
     bool TwoOrMore() const { return (low & (low - 1)) || (high & (high - 1)) || (low && high); }
     // Calls visit(cell) for each cell, in increasing order.
     template <class Visit>
@@ -72,7 +81,7 @@ struct CellSet {
     }
 };
 
-std::array<CellSet, 81> MakePeerSets()
+constexpr std::array<CellSet, 81> MakePeerSets()
 {
     std::array<CellSet, 81> sets{};
     for (int cell = 0; cell < 81; ++cell)
@@ -80,11 +89,16 @@ std::array<CellSet, 81> MakePeerSets()
             sets[cell].Add(other);
     return sets;
 }
+constexpr auto kPeerSets = MakePeerSets();
 
-bool ArePeers(int a, int b)
+bool ArePeers(int a, int b) { return kPeerSets[a].Has(b); }
+
+// The cells before `cell` in reading order.
+CellSet CellsBefore(int cell)
 {
-    static const auto peers = MakePeerSets();
-    return peers[a].Has(b);
+    if (cell < 64)
+        return {(std::uint64_t(1) << cell) - 1, 0};
+    return {~std::uint64_t(0), (std::uint64_t(1) << (cell - 64)) - 1};
 }
 
 // The cells sharing a unit with each cell, in the rater's order: its box,
@@ -120,7 +134,15 @@ struct Base {
     std::array<int, 20> excluderList;
     int excluderCount;
     CellSet excluderSet;
+    // The excluders that are base cells themselves, by their index among
+    // the base cells, in the same order.
+    std::array<int, 20> excluderBaseList;
+    int excluderBaseCount;
     std::span<const int> Excluders() const { return {excluderList.data(), std::size_t(excluderCount)}; }
+    std::span<const int> ExcluderBases() const
+    {
+        return {excluderBaseList.data(), std::size_t(excluderBaseCount)};
+    }
 };
 
 // Two or three base cells.
@@ -137,11 +159,14 @@ public:
             candidates_[cell] = grid.Candidates(cell);
         baseIndex_.fill(-1);
         bases_.reserve(81);
+        for (int cell = 0; cell < 81; ++cell)
+            if (const int count = DigitCount(candidates_[cell]); count >= 2 && count <= degree_)
+                excluderCells_.Add(cell);
         for (int cell = 0; cell < 81; ++cell) {
             if (DigitCount(candidates_[cell]) < 2)
                 continue;
             bool singleNearby = false;
-            Base base{cell, {}, 0, {}};
+            Base base{cell, {}, 0, {}, {}, 0};
             for (int other : HouseOrder()[cell]) {
                 const int count = DigitCount(candidates_[other]);
                 if (count == 1)
@@ -152,10 +177,15 @@ public:
                 }
             }
             if (!singleNearby && base.excluderCount > 0) {
+                baseCells_.Add(cell);
                 baseIndex_[cell] = int(bases_.size());
                 bases_.push_back(std::move(base));
             }
         }
+        for (Base& base : bases_)
+            for (int cell : base.Excluders())
+                if (baseIndex_[cell] >= 0)
+                    base.excluderBaseList[base.excluderBaseCount++] = baseIndex_[cell];
     }
 
     std::optional<Step> Run() const
@@ -191,29 +221,127 @@ private:
     {
         const Base& first = bases_[i];
         const Base& second = bases_[j];
-        CellSet taken;
-        taken.Add(first.cell);
-        taken.Add(second.cell);
+        // The thirds worth a try, as cells: base cells among the two's
+        // excluders that see two or more of the common excluders (a base
+        // cell's excluders are its peers among excluderCells_), less those
+        // tried under an earlier pair.
+        CellSet seenOnce, seenTwice;
+        common.Each([&](int cell) {
+            seenTwice = seenTwice | (seenOnce & kPeerSets[cell]);
+            seenOnce = seenOnce | kPeerSets[cell];
+        });
+        CellSet thirds = (first.excluderSet | second.excluderSet) & baseCells_ & seenTwice;
+        thirds = thirds.Without(CellSet{}.With(first.cell).With(second.cell));
+        auto triedEarlier = [&](const Base& one, const Base& other) {
+            // Thirds before `other` that `other` is an excluder of, or all
+            // of them when `other` is an excluder of `one`.
+            if (one.excluderSet.Has(other.cell))
+                return CellsBefore(other.cell);
+            if (excluderCells_.Has(other.cell))
+                return CellsBefore(other.cell) & kPeerSets[other.cell];
+            return CellSet{};
+        };
+        thirds = thirds.Without(triedEarlier(first, second)).Without(triedEarlier(second, first));
+        if (thirds.Empty())
+            return std::nullopt;
+        const ThirdFilter filter = ThirdFilterOf(first, second, common);
+        CellSet passed;
+        thirds.Each([&](int cell) {
+            if (filter.MayRemove(candidates_[cell]))
+                passed.Add(cell);
+        });
+        if (passed.Empty())
+            return std::nullopt;
+        // In the order the thirds come: the first's excluders, then the
+        // second's.
         for (const Base* from : {&first, &second})
-            for (int cell : from->Excluders()) {
-                const int t = baseIndex_[cell];
-                if (t < 0 || taken.Has(cell))
-                    continue;
-                taken.Add(cell);
+            for (int t : from->ExcluderBases()) {
                 const Base& third = bases_[t];
-                const CellSet all = common & third.excluderSet;
-                if (!all.TwoOrMore())
+                if (!passed.Has(third.cell))
                     continue;
-                const bool triedWithFirst =
-                    t < j && (first.excluderSet.Has(second.cell) || third.excluderSet.Has(second.cell));
-                const bool triedWithSecond =
-                    t < i && (second.excluderSet.Has(first.cell) || third.excluderSet.Has(first.cell));
-                if (triedWithFirst || triedWithSecond)
-                    continue;
-                if (auto step = Try({{&first, &second, &third}, 3}, all))
+                passed = passed.Without(CellSet{}.With(third.cell));
+                if (auto step = Try({{&first, &second, &third}, 3}, common & third.excluderSet))
                     return step;
             }
         return std::nullopt;
+    }
+
+    // Most sets of three base cells remove nothing; this tells most of them
+    // by the third's candidates alone, from what is worked out once for the
+    // first two. Three base cells have fewer excluders than the first two
+    // (those that see the third too and hold only digits of the three), and
+    // fewer excluders rule out fewer ways, so it is enough to look at the
+    // ways with all the first two's excluders.
+    //
+    // Beside digit x in the first and y in the second (a way of the two: not
+    // one digit in two peers, no excluder of two emptied), the third may not
+    // take x or y where it sees their cells, a digit paired with x or y, nor
+    // the digit completing an excluder of three with them. `Barred(x, y)`
+    // holds these and more (x and y always; for the threes, every digit in
+    // an excluder of three with x and in one with y), which only lets more
+    // sets through. The third loses a candidate only when every way of the
+    // two bars it: a digit of `thirdLoses`. The first loses digit d only when,
+    // for each digit y the second may take beside it, every candidate of the
+    // third is barred by d and y: the third lies within the digits barred by
+    // d and all those y, a cover; likewise for the second. A third holding
+    // none of `thirdLoses` and lying within no cover removes nothing.
+    struct ThirdFilter {
+        DigitMask thirdLoses = 0;
+        std::array<DigitMask, 18> covers{};
+        int coverCount = 0;
+
+        bool MayRemove(DigitMask third) const
+        {
+            if (third & thirdLoses)
+                return true;
+            for (int c = 0; c < coverCount; ++c)
+                if (!(third & ~covers[c]))
+                    return true;
+            return false;
+        }
+    };
+
+    ThirdFilter ThirdFilterOf(const Base& first, const Base& second, const CellSet& common) const
+    {
+        // By digit less one: the digits it forms an excluder of two with,
+        // and those it shares an excluder of three with.
+        std::array<DigitMask, 9> paired{}, inThree{};
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            auto& partnersOf = DigitCount(digits) == 2 ? paired : inThree;
+            for (DigitMask rest = digits; rest; rest &= DigitMask(rest - 1)) {
+                const int x = std::countr_zero(unsigned(rest));
+                partnersOf[x] |= DigitMask(digits & ~(1u << x));
+            }
+        });
+        auto barred = [&](int x, int y) {
+            return DigitMask(paired[x] | paired[y] | (inThree[x] & inThree[y]) | (1u << x) | (1u << y));
+        };
+        const std::array<DigitMask, 2> own = {candidates_[first.cell], candidates_[second.cell]};
+        const bool seen = ArePeers(first.cell, second.cell);
+        // The digits base cell k of the two may take beside x in the other.
+        auto partners = [&](int k, int x) {
+            return DigitMask(own[k] & ~paired[x] & ~(seen ? 1u << x : 0u));
+        };
+        ThirdFilter filter;
+        filter.thirdLoses = kAllDigits;
+        for (DigitMask xs = own[0]; xs && filter.thirdLoses; xs &= DigitMask(xs - 1)) {
+            const int x = std::countr_zero(unsigned(xs));
+            for (DigitMask ys = partners(1, x); ys && filter.thirdLoses; ys &= DigitMask(ys - 1))
+                filter.thirdLoses &= barred(x, std::countr_zero(unsigned(ys)));
+        }
+        for (int k = 0; k < 2; ++k)
+            for (DigitMask ds = own[k]; ds; ds &= DigitMask(ds - 1)) {
+                const int d = std::countr_zero(unsigned(ds));
+                // Every barred(d, y) holds these: the cover gets no smaller.
+                const DigitMask least = DigitMask(paired[d] | (1u << d));
+                DigitMask cover = kAllDigits;
+                for (DigitMask ys = partners(1 - k, d); ys && cover != least; ys &= DigitMask(ys - 1))
+                    cover &= barred(d, std::countr_zero(unsigned(ys)));
+                if (DigitCount(cover) >= 2)
+                    filter.covers[filter.coverCount++] = cover;
+            }
+        return filter;
     }
 
     // One way of filling the base cells: digit `digits[k]` in base cell k.
@@ -400,6 +528,10 @@ private:
     std::array<DigitMask, 81> candidates_{};
     std::vector<Base> bases_;
     std::array<int, 81> baseIndex_{};  // -1 for a cell that is no base cell
+    CellSet baseCells_;
+    // The cells with two to `degree_` candidates: a base cell's excluders
+    // are its peers among them.
+    CellSet excluderCells_;
 };
 
 }  // namespace
