@@ -244,10 +244,10 @@ private:
         thirds = thirds.Without(triedEarlier(first, second)).Without(triedEarlier(second, first));
         if (thirds.Empty())
             return std::nullopt;
-        const ThirdFilter filter = ThirdFilterOf(first, second, common);
+        const FirstTwo two = FirstTwoOf(first, second, common);
         CellSet passed;
         thirds.Each([&](int cell) {
-            if (filter.MayRemove(candidates_[cell]))
+            if (MayRemove(two, cell, common & kPeerSets[cell]))
                 passed.Add(cell);
         });
         if (passed.Empty())
@@ -266,82 +266,114 @@ private:
         return std::nullopt;
     }
 
-    // Most sets of three base cells remove nothing; this tells most of them
-    // by the third's candidates alone, from what is worked out once for the
-    // first two. Three base cells have fewer excluders than the first two
-    // (those that see the third too and hold only digits of the three), and
-    // fewer excluders rule out fewer ways, so it is enough to look at the
-    // ways with all the first two's excluders.
-    //
-    // Beside digit x in the first and y in the second (a way of the two: not
-    // one digit in two peers, no excluder of two emptied), the third may not
-    // take x or y where it sees their cells, a digit paired with x or y, nor
-    // the digit completing an excluder of three with them. `Barred(x, y)`
-    // holds these and more (x and y always; for the threes, every digit in
-    // an excluder of three with x and in one with y), which only lets more
-    // sets through. The third loses a candidate only when every way of the
-    // two bars it: a digit of `thirdLoses`. The first loses digit d only when,
-    // for each digit y the second may take beside it, every candidate of the
-    // third is barred by d and y: the third lies within the digits barred by
-    // d and all those y, a cover; likewise for the second. A third holding
-    // none of `thirdLoses` and lying within no cover removes nothing.
-    struct ThirdFilter {
-        DigitMask thirdLoses = 0;
-        std::array<DigitMask, 18> covers{};
-        int coverCount = 0;
-
-        bool MayRemove(DigitMask third) const
-        {
-            if (third & thirdLoses)
-                return true;
-            for (int c = 0; c < coverCount; ++c)
-                if (!(third & ~covers[c]))
-                    return true;
-            return false;
-        }
+    // The first two base cells of a set of three, with the digits each may
+    // take beside each digit of the other: not the digit itself where they
+    // see each other, nor one paired with it by a common excluder of two.
+    struct FirstTwo {
+        std::array<int, 2> cells{};
+        bool seen = false;  // the two are peers
+        std::array<DigitMask, 2> own{};
+        std::array<std::array<DigitMask, 9>, 2> partners{};  // [k][digit less one of the other]
+        std::array<DigitMask, 2> stuck{};  // the digits of each with no partner in the other
     };
 
-    ThirdFilter ThirdFilterOf(const Base& first, const Base& second, const CellSet& common) const
+    FirstTwo FirstTwoOf(const Base& first, const Base& second, const CellSet& common) const
     {
-        // By digit less one: the digits it forms an excluder of two with,
-        // and those it shares an excluder of three with.
-        std::array<DigitMask, 9> paired{}, inThree{};
+        std::array<DigitMask, 9> paired{};
         common.Each([&](int cell) {
             const DigitMask digits = candidates_[cell];
+            if (DigitCount(digits) != 2)
+                return;
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            paired[a] |= DigitMask(1u << b);
+            paired[b] |= DigitMask(1u << a);
+        });
+        FirstTwo two;
+        two.cells = {first.cell, second.cell};
+        two.seen = ArePeers(first.cell, second.cell);
+        two.own = {candidates_[first.cell], candidates_[second.cell]};
+        const bool seen = two.seen;
+        for (int k = 0; k < 2; ++k)
+            for (DigitMask xs = two.own[1 - k]; xs; xs &= DigitMask(xs - 1)) {
+                const int x = std::countr_zero(unsigned(xs));
+                two.partners[k][x] = DigitMask(two.own[k] & ~paired[x] & ~(seen ? 1u << x : 0u));
+                if (!two.partners[k][x])
+                    two.stuck[1 - k] |= DigitMask(1u << x);
+            }
+        return two;
+    }
+
+    // Most sets of three base cells remove nothing; this tells most of them
+    // at a fraction of the cost of walking their ways. Beside digit x in one
+    // of the first two and y in the other, the third may not take a digit
+    // paired with x or y by an excluder of two, the one completing an
+    // excluder of three with them, nor x or y where it sees their cells.
+    // `barred(x, y)` holds these and more (x and y always; for the threes,
+    // every digit sharing an excluder of three with x and one with y). The
+    // ways of the first two are taken from `two`, fewer than the three
+    // allow. The third loses a candidate only when each way of the first two
+    // bars it; the first loses d only when, for each y the second may take
+    // beside d, every candidate of the third is barred; likewise the second.
+    // Looking at fewer ways and barring more only lets more sets through, so
+    // when this is false, nothing can go.
+    bool MayRemove(const FirstTwo& two, int thirdCell, const CellSet& all) const
+    {
+        const DigitMask third = candidates_[thirdCell];
+        const DigitMask reach = DigitMask(two.own[0] | two.own[1] | third);
+        // By digit less one: the digits it forms an excluder of two with,
+        // and those it shares an excluder of three with. An excluder holding
+        // a digit no base cell holds is never emptied, so it is left out.
+        std::array<DigitMask, 9> paired{}, inThree{};
+        DigitMask excluderDigits = 0;
+        all.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            excluderDigits |= digits;
             auto& partnersOf = DigitCount(digits) == 2 ? paired : inThree;
             for (DigitMask rest = digits; rest; rest &= DigitMask(rest - 1)) {
                 const int x = std::countr_zero(unsigned(rest));
                 partnersOf[x] |= DigitMask(digits & ~(1u << x));
             }
         });
+        // Without excluders only two peers with one digit rule a way out.
+        // Base cell k keeps d then unless both others see k and each other
+        // and each holds d and one same other digit: all three are peers.
+        if (!excluderDigits && !(two.seen && ArePeers(two.cells[0], thirdCell) && ArePeers(two.cells[1], thirdCell)))
+            return false;
         auto barred = [&](int x, int y) {
             return DigitMask(paired[x] | paired[y] | (inThree[x] & inThree[y]) | (1u << x) | (1u << y));
         };
-        const std::array<DigitMask, 2> own = {candidates_[first.cell], candidates_[second.cell]};
-        const bool seen = ArePeers(first.cell, second.cell);
-        // The digits base cell k of the two may take beside x in the other.
-        auto partners = [&](int k, int x) {
-            return DigitMask(own[k] & ~paired[x] & ~(seen ? 1u << x : 0u));
-        };
-        ThirdFilter filter;
-        filter.thirdLoses = kAllDigits;
-        for (DigitMask xs = own[0]; xs && filter.thirdLoses; xs &= DigitMask(xs - 1)) {
+        DigitMask thirdLoses = third;
+        for (DigitMask xs = two.own[0]; xs && thirdLoses; xs &= DigitMask(xs - 1)) {
             const int x = std::countr_zero(unsigned(xs));
-            for (DigitMask ys = partners(1, x); ys && filter.thirdLoses; ys &= DigitMask(ys - 1))
-                filter.thirdLoses &= barred(x, std::countr_zero(unsigned(ys)));
+            for (DigitMask ys = two.partners[1][x]; ys && thirdLoses; ys &= DigitMask(ys - 1))
+                thirdLoses &= barred(x, std::countr_zero(unsigned(ys)));
         }
-        for (int k = 0; k < 2; ++k)
-            for (DigitMask ds = own[k]; ds; ds &= DigitMask(ds - 1)) {
+        if (thirdLoses)
+            return true;
+        // A candidate z of the third in no excluder is barred beside d and
+        // y only as d or y. With two such digits other than d, d passes only
+        // with no partner y at all; with one, z, only with z alone.
+        const DigitMask free = DigitMask(third & ~excluderDigits);
+        const int freeCount = DigitCount(free);
+        for (int k = 0; k < 2; ++k) {
+            DigitMask worth = two.own[k];
+            if (freeCount >= 3)
+                worth = two.stuck[k];
+            else if (freeCount == 2)
+                worth = DigitMask(two.stuck[k] | (two.own[k] & free));
+            for (DigitMask ds = worth; ds; ds &= DigitMask(ds - 1)) {
                 const int d = std::countr_zero(unsigned(ds));
-                // Every barred(d, y) holds these: the cover gets no smaller.
-                const DigitMask least = DigitMask(paired[d] | (1u << d));
-                DigitMask cover = kAllDigits;
-                for (DigitMask ys = partners(1 - k, d); ys && cover != least; ys &= DigitMask(ys - 1))
-                    cover &= barred(d, std::countr_zero(unsigned(ys)));
-                if (DigitCount(cover) >= 2)
-                    filter.covers[filter.coverCount++] = cover;
+                bool allBarred = true;
+                for (DigitMask ys = two.partners[1 - k][d]; ys && allBarred; ys &= DigitMask(ys - 1))
+                    allBarred = !(third & ~barred(d, std::countr_zero(unsigned(ys))));
+                if (allBarred)
+                    return true;
             }
-        return filter;
+        }
+        return false;
     }
 
     // One way of filling the base cells: digit `digits[k]` in base cell k.
