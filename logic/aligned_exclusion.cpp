@@ -26,7 +26,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "finders.h"
@@ -63,6 +62,18 @@ struct CellSet {
     CellSet operator|(const CellSet& other) const { return {low | other.low, high | other.high}; }
     CellSet Without(const CellSet& other) const { return {low & ~other.low, high & ~other.high}; }
     bool Empty() const { return !(low | high); }
+    // Removes the first cell and returns it; the set must not be empty.
+    int TakeFirst()
+    {
+        if (low) {
+            const int cell = std::countr_zero(low);
+            low &= low - 1;
+            return cell;
+        }
+        const int cell = 64 + std::countr_zero(high);
+        high &= high - 1;
+        return cell;
+    }
     CellSet With(int cell) const
     {
         CellSet set = *this;
@@ -92,6 +103,17 @@ constexpr std::array<CellSet, 81> MakePeerSets()
 constexpr auto kPeerSets = MakePeerSets();
 
 bool ArePeers(int a, int b) { return kPeerSets[a].Has(b); }
+
+// The cells that see two or more cells of `cells`.
+CellSet SeenTwice(const CellSet& cells)
+{
+    CellSet once, twice;
+    cells.Each([&](int cell) {
+        twice = twice | (once & kPeerSets[cell]);
+        once = once | kPeerSets[cell];
+    });
+    return twice;
+}
 
 // The cells before `cell` in reading order.
 CellSet CellsBefore(int cell)
@@ -126,23 +148,12 @@ const std::array<std::array<int, 20>, 81>& HouseOrder()
     return order;
 }
 
-// A cell that may take part in an exclusion, with its excluders.
+// A cell that may take part in an exclusion, with its excluders: its
+// peers with two to `degree` candidates (in the rater's order, they are the
+// cell's HouseOrder() among them).
 struct Base {
     int cell;
-    // In the rater's order; a fixed array, as the finder runs often and a
-    // cell has at most 20 cells around it.
-    std::array<int, 20> excluderList;
-    int excluderCount;
     CellSet excluderSet;
-    // The excluders that are base cells themselves, by their index among
-    // the base cells, in the same order.
-    std::array<int, 20> excluderBaseList;
-    int excluderBaseCount;
-    std::span<const int> Excluders() const { return {excluderList.data(), std::size_t(excluderCount)}; }
-    std::span<const int> ExcluderBases() const
-    {
-        return {excluderBaseList.data(), std::size_t(excluderBaseCount)};
-    }
 };
 
 // Two or three base cells.
@@ -155,37 +166,27 @@ class ExclusionFinder {
 public:
     ExclusionFinder(const CandidateGrid& grid, int degree) : degree_(degree)
     {
-        for (int cell = 0; cell < 81; ++cell)
+        CellSet singles;
+        for (int cell = 0; cell < 81; ++cell) {
             candidates_[cell] = grid.Candidates(cell);
+            const int count = DigitCount(candidates_[cell]);
+            if (count == 1)
+                singles.Add(cell);
+            else if (count >= 2 && count <= degree_)
+                excluderCells_.Add(cell);
+        }
         baseIndex_.fill(-1);
         bases_.reserve(81);
-        for (int cell = 0; cell < 81; ++cell)
-            if (const int count = DigitCount(candidates_[cell]); count >= 2 && count <= degree_)
-                excluderCells_.Add(cell);
         for (int cell = 0; cell < 81; ++cell) {
-            if (DigitCount(candidates_[cell]) < 2)
+            if (DigitCount(candidates_[cell]) < 2 || !(kPeerSets[cell] & singles).Empty())
                 continue;
-            bool singleNearby = false;
-            Base base{cell, {}, 0, {}, {}, 0};
-            for (int other : HouseOrder()[cell]) {
-                const int count = DigitCount(candidates_[other]);
-                if (count == 1)
-                    singleNearby = true;
-                else if (count >= 2 && count <= degree_) {
-                    base.excluderList[base.excluderCount++] = other;
-                    base.excluderSet.Add(other);
-                }
-            }
-            if (!singleNearby && base.excluderCount > 0) {
-                baseCells_.Add(cell);
-                baseIndex_[cell] = int(bases_.size());
-                bases_.push_back(std::move(base));
-            }
+            const CellSet excluders = kPeerSets[cell] & excluderCells_;
+            if (excluders.Empty())
+                continue;
+            baseCells_.Add(cell);
+            baseIndex_[cell] = int(bases_.size());
+            bases_.push_back({cell, excluders});
         }
-        for (Base& base : bases_)
-            for (int cell : base.Excluders())
-                if (baseIndex_[cell] >= 0)
-                    base.excluderBaseList[base.excluderBaseCount++] = baseIndex_[cell];
     }
 
     std::optional<Step> Run() const
@@ -194,14 +195,20 @@ public:
         if (n < degree_)
             return std::nullopt;
         for (int j = 1; j < n; ++j) {
-            for (int i = 0; i < j; ++i) {
+            const Base& second = bases_[j];
+            // The first base cells: those before the second that share two
+            // or more excluders with it, that is, see two or more of its
+            // excluders (a base cell's excluders are its peers among
+            // excluderCells_), in order.
+            for (CellSet firsts = SeenTwice(second.excluderSet) & baseCells_ & CellsBefore(second.cell);
+                 !firsts.Empty();) {
+                const int i = baseIndex_[firsts.TakeFirst()];
                 const Base& first = bases_[i];
-                const Base& second = bases_[j];
                 // A third base cell can only narrow the common excluders.
                 const CellSet common = first.excluderSet & second.excluderSet;
-                if (!common.TwoOrMore())
-                    continue;
                 if (degree_ == 2) {
+                    if (!PairMayRemove(first, second, common))
+                        continue;
                     if (auto step = Try({{&first, &second}, 2}, common))
                         return step;
                     continue;
@@ -225,12 +232,7 @@ private:
         // excluders that see two or more of the common excluders (a base
         // cell's excluders are its peers among excluderCells_), less those
         // tried under an earlier pair.
-        CellSet seenOnce, seenTwice;
-        common.Each([&](int cell) {
-            seenTwice = seenTwice | (seenOnce & kPeerSets[cell]);
-            seenOnce = seenOnce | kPeerSets[cell];
-        });
-        CellSet thirds = (first.excluderSet | second.excluderSet) & baseCells_ & seenTwice;
+        CellSet thirds = (first.excluderSet | second.excluderSet) & baseCells_ & SeenTwice(common);
         thirds = thirds.Without(CellSet{}.With(first.cell).With(second.cell));
         auto triedEarlier = [&](const Base& one, const Base& other) {
             // Thirds before `other` that `other` is an excluder of, or all
@@ -255,15 +257,42 @@ private:
         // In the order the thirds come: the first's excluders, then the
         // second's.
         for (const Base* from : {&first, &second})
-            for (int t : from->ExcluderBases()) {
-                const Base& third = bases_[t];
-                if (!passed.Has(third.cell))
+            for (int cell : HouseOrder()[from->cell]) {
+                if (!passed.Has(cell))
                     continue;
-                passed = passed.Without(CellSet{}.With(third.cell));
+                passed = passed.Without(CellSet{}.With(cell));
+                const Base& third = bases_[baseIndex_[cell]];
                 if (auto step = Try({{&first, &second, &third}, 3}, common & third.excluderSet))
                     return step;
             }
         return std::nullopt;
+    }
+
+    // Whether two base cells remove a candidate, exactly: base cell k loses
+    // d when each candidate of the other is d where they see each other, or
+    // paired with d by an excluder of two.
+    bool PairMayRemove(const Base& first, const Base& second, const CellSet& common) const
+    {
+        const std::array<DigitMask, 2> own = {candidates_[first.cell], candidates_[second.cell]};
+        const DigitMask reach = DigitMask(own[0] | own[1]);
+        std::array<DigitMask, 9> paired{};  // by digit less one
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            paired[a] |= DigitMask(1u << b);
+            paired[b] |= DigitMask(1u << a);
+        });
+        const bool seen = ArePeers(first.cell, second.cell);
+        for (int k = 0; k < 2; ++k)
+            for (DigitMask ds = own[k]; ds; ds &= DigitMask(ds - 1)) {
+                const int d = std::countr_zero(unsigned(ds));
+                if (!(own[1 - k] & ~paired[d] & ~(seen ? 1u << d : 0u)))
+                    return true;
+            }
+        return false;
     }
 
     // The first two base cells of a set of three, with the digits each may
@@ -533,7 +562,7 @@ private:
         // the first in the rater's order for each way.
         std::array<int, 20> excluders{};
         int excluderCount = 0;
-        for (int cell : cells.at[0]->Excluders())
+        for (int cell : HouseOrder()[cells.at[0]->cell])
             if (common.Has(cell))
                 excluders[excluderCount++] = cell;
         EachWay(cells, -1, 0, [&](const std::array<int, 3>& digits) {
