@@ -360,11 +360,18 @@ private:
             if (digits & ~reach)
                 return;
             excluderDigits |= digits;
-            auto& partnersOf = DigitCount(digits) == 2 ? paired : inThree;
-            for (DigitMask rest = digits; rest; rest &= DigitMask(rest - 1)) {
-                const int x = std::countr_zero(unsigned(rest));
-                partnersOf[x] |= DigitMask(digits & ~(1u << x));
+            const DigitMask rest = DigitMask(digits & (digits - 1));
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(rest));
+            if (!(rest & (rest - 1))) {
+                paired[a] |= DigitMask(1u << b);
+                paired[b] |= DigitMask(1u << a);
+                return;
             }
+            const int c = std::countr_zero(unsigned(rest & (rest - 1)));
+            inThree[a] |= DigitMask(digits & ~(1u << a));
+            inThree[b] |= DigitMask(digits & ~(1u << b));
+            inThree[c] |= DigitMask(digits & ~(1u << c));
         });
         // Without excluders only two peers with one digit rule a way out.
         // Base cell k keeps d then unless both others see k and each other
