@@ -21,6 +21,12 @@
 //
 // In the step, `cells` holds the `size` base cells first, then the
 // excluders that rule out the ways holding a removed candidate. No Qt, no UI.
+//
+// The finder runs at every step where the chains before it find nothing,
+// and most sets of base cells remove nothing: pairs and thirds are found
+// with cell sets, a pair is tested exactly by its digits, and a set of
+// three is screened by MayRemove before its ways are walked (the comments
+// there say why the screen never passes over a set that removes something).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -236,7 +242,8 @@ private:
         thirds = thirds.Without(CellSet{}.With(first.cell).With(second.cell));
         auto triedEarlier = [&](const Base& one, const Base& other) {
             // Thirds before `other` that `other` is an excluder of, or all
-            // of them when `other` is an excluder of `one`.
+            // thirds before it when it is an excluder of `one`: `other`
+            // came up as the third under the pair of `one` and such a cell.
             if (one.excluderSet.Has(other.cell))
                 return CellsBefore(other.cell);
             if (excluderCells_.Has(other.cell))
