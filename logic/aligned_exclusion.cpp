@@ -22,7 +22,7 @@
 // In the step, `cells` holds the `size` base cells first, then the
 // excluders that rule out the ways holding a removed candidate. No Qt, no UI.
 //
-// The finder runs at every step where the chains before it find nothing,
+// The finder runs at every step where the easier techniques find nothing,
 // and most sets of base cells remove nothing: pairs and thirds are found
 // with cell sets, a pair is tested exactly by its digits, and a set of
 // three is screened by MayRemove before its ways are walked (the comments
