@@ -21,18 +21,36 @@
 //
 // In the step, `cells` holds the `size` base cells first, then the
 // excluders that rule out the ways holding a removed candidate. No Qt, no UI.
+//
+// The finder runs at every step where the easier techniques find nothing,
+// and most sets of base cells remove nothing: pairs and thirds are found
+// with cell sets, a pair is tested exactly by its digits, and a set of
+// three is screened by MayRemove before its ways are walked (the comments
+// there say why the screen never passes over a set that removes something).
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "finders.h"
 
 namespace logic {
 namespace {
+
+// The number of digits in a mask, from a table: the build does not assume
+// a processor with a population count instruction, so std::popcount is a
+// library call, and this finder counts digits in its innermost loops.
+constexpr std::array<std::uint8_t, 512> MakeDigitCounts()
+{
+    std::array<std::uint8_t, 512> counts{};
+    for (int mask = 1; mask < 512; ++mask)
+        counts[mask] = std::uint8_t(counts[mask >> 1] + (mask & 1));
+    return counts;
+}
+constexpr auto kDigitCounts = MakeDigitCounts();
+int DigitCount(DigitMask digits) { return kDigitCounts[digits & kAllDigits]; }
 
 constexpr int kKindCount = 3;
 int UnitOfKind(int kind, int cell)
@@ -44,10 +62,31 @@ int UnitOfKind(int kind, int cell)
 struct CellSet {
     std::uint64_t low = 0, high = 0;
 
-    void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
-    bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
+    constexpr void Add(int cell) { (cell < 64 ? low : high) |= std::uint64_t(1) << (cell & 63); }
+    constexpr bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
     CellSet operator&(const CellSet& other) const { return {low & other.low, high & other.high}; }
-    bool TwoOrMore() const { return std::popcount(low) + std::popcount(high) >= 2; }
+    CellSet operator|(const CellSet& other) const { return {low | other.low, high | other.high}; }
+    CellSet Without(const CellSet& other) const { return {low & ~other.low, high & ~other.high}; }
+    bool Empty() const { return !(low | high); }
+    // Removes the first cell and returns it; the set must not be empty.
+    int TakeFirst()
+    {
+        if (low) {
+            const int cell = std::countr_zero(low);
+            low &= low - 1;
+            return cell;
+        }
+        const int cell = 64 + std::countr_zero(high);
+        high &= high - 1;
+        return cell;
+    }
+    CellSet With(int cell) const
+    {
+        CellSet set = *this;
+        set.Add(cell);
+        return set;
+    }
+    bool TwoOrMore() const { return (low & (low - 1)) || (high & (high - 1)) || (low && high); }
     // Calls visit(cell) for each cell, in increasing order.
     template <class Visit>
     void Each(Visit&& visit) const
@@ -59,7 +98,7 @@ struct CellSet {
     }
 };
 
-std::array<CellSet, 81> MakePeerSets()
+constexpr std::array<CellSet, 81> MakePeerSets()
 {
     std::array<CellSet, 81> sets{};
     for (int cell = 0; cell < 81; ++cell)
@@ -67,11 +106,27 @@ std::array<CellSet, 81> MakePeerSets()
             sets[cell].Add(other);
     return sets;
 }
+constexpr auto kPeerSets = MakePeerSets();
 
-bool ArePeers(int a, int b)
+bool ArePeers(int a, int b) { return kPeerSets[a].Has(b); }
+
+// The cells that see two or more cells of `cells`.
+CellSet SeenTwice(const CellSet& cells)
 {
-    static const auto peers = MakePeerSets();
-    return peers[a].Has(b);
+    CellSet once, twice;
+    cells.Each([&](int cell) {
+        twice = twice | (once & kPeerSets[cell]);
+        once = once | kPeerSets[cell];
+    });
+    return twice;
+}
+
+// The cells before `cell` in reading order.
+CellSet CellsBefore(int cell)
+{
+    if (cell < 64)
+        return {(std::uint64_t(1) << cell) - 1, 0};
+    return {~std::uint64_t(0), (std::uint64_t(1) << (cell - 64)) - 1};
 }
 
 // The cells sharing a unit with each cell, in the rater's order: its box,
@@ -99,15 +154,12 @@ const std::array<std::array<int, 20>, 81>& HouseOrder()
     return order;
 }
 
-// A cell that may take part in an exclusion, with its excluders.
+// A cell that may take part in an exclusion, with its excluders: its
+// peers with two to `degree` candidates (in the rater's order, they are the
+// cell's HouseOrder() among them).
 struct Base {
     int cell;
-    // In the rater's order; a fixed array, as the finder runs often and a
-    // cell has at most 20 cells around it.
-    std::array<int, 20> excluderList;
-    int excluderCount;
     CellSet excluderSet;
-    std::span<const int> Excluders() const { return {excluderList.data(), std::size_t(excluderCount)}; }
 };
 
 // Two or three base cells.
@@ -120,28 +172,26 @@ class ExclusionFinder {
 public:
     ExclusionFinder(const CandidateGrid& grid, int degree) : degree_(degree)
     {
-        for (int cell = 0; cell < 81; ++cell)
+        CellSet singles;
+        for (int cell = 0; cell < 81; ++cell) {
             candidates_[cell] = grid.Candidates(cell);
+            const int count = DigitCount(candidates_[cell]);
+            if (count == 1)
+                singles.Add(cell);
+            else if (count >= 2 && count <= degree_)
+                excluderCells_.Add(cell);
+        }
         baseIndex_.fill(-1);
         bases_.reserve(81);
         for (int cell = 0; cell < 81; ++cell) {
-            if (std::popcount(candidates_[cell]) < 2)
+            if (DigitCount(candidates_[cell]) < 2 || !(kPeerSets[cell] & singles).Empty())
                 continue;
-            bool singleNearby = false;
-            Base base{cell, {}, 0, {}};
-            for (int other : HouseOrder()[cell]) {
-                const int count = std::popcount(candidates_[other]);
-                if (count == 1)
-                    singleNearby = true;
-                else if (count >= 2 && count <= degree_) {
-                    base.excluderList[base.excluderCount++] = other;
-                    base.excluderSet.Add(other);
-                }
-            }
-            if (!singleNearby && base.excluderCount > 0) {
-                baseIndex_[cell] = int(bases_.size());
-                bases_.push_back(std::move(base));
-            }
+            const CellSet excluders = kPeerSets[cell] & excluderCells_;
+            if (excluders.Empty())
+                continue;
+            baseCells_.Add(cell);
+            baseIndex_[cell] = int(bases_.size());
+            bases_.push_back({cell, excluders});
         }
     }
 
@@ -151,14 +201,20 @@ public:
         if (n < degree_)
             return std::nullopt;
         for (int j = 1; j < n; ++j) {
-            for (int i = 0; i < j; ++i) {
+            const Base& second = bases_[j];
+            // The first base cells: those before the second that share two
+            // or more excluders with it, that is, see two or more of its
+            // excluders (a base cell's excluders are its peers among
+            // excluderCells_), in order.
+            for (CellSet firsts = SeenTwice(second.excluderSet) & baseCells_ & CellsBefore(second.cell);
+                 !firsts.Empty();) {
+                const int i = baseIndex_[firsts.TakeFirst()];
                 const Base& first = bases_[i];
-                const Base& second = bases_[j];
                 // A third base cell can only narrow the common excluders.
                 const CellSet common = first.excluderSet & second.excluderSet;
-                if (!common.TwoOrMore())
-                    continue;
                 if (degree_ == 2) {
+                    if (!PairMayRemove(first, second, common))
+                        continue;
                     if (auto step = Try({{&first, &second}, 2}, common))
                         return step;
                     continue;
@@ -178,29 +234,189 @@ private:
     {
         const Base& first = bases_[i];
         const Base& second = bases_[j];
-        CellSet taken;
-        taken.Add(first.cell);
-        taken.Add(second.cell);
+        // The thirds worth a try, as cells: base cells among the two's
+        // excluders that see two or more of the common excluders (a base
+        // cell's excluders are its peers among excluderCells_), less those
+        // tried under an earlier pair.
+        CellSet thirds = (first.excluderSet | second.excluderSet) & baseCells_ & SeenTwice(common);
+        thirds = thirds.Without(CellSet{}.With(first.cell).With(second.cell));
+        auto triedEarlier = [&](const Base& one, const Base& other) {
+            // Thirds before `other` that `other` is an excluder of, or all
+            // thirds before it when it is an excluder of `one`: `other`
+            // came up as the third under the pair of `one` and such a cell.
+            if (one.excluderSet.Has(other.cell))
+                return CellsBefore(other.cell);
+            if (excluderCells_.Has(other.cell))
+                return CellsBefore(other.cell) & kPeerSets[other.cell];
+            return CellSet{};
+        };
+        thirds = thirds.Without(triedEarlier(first, second)).Without(triedEarlier(second, first));
+        if (thirds.Empty())
+            return std::nullopt;
+        const FirstTwo two = FirstTwoOf(first, second, common);
+        CellSet passed;
+        thirds.Each([&](int cell) {
+            if (MayRemove(two, cell, common & kPeerSets[cell]))
+                passed.Add(cell);
+        });
+        if (passed.Empty())
+            return std::nullopt;
+        // In the order the thirds come: the first's excluders, then the
+        // second's.
         for (const Base* from : {&first, &second})
-            for (int cell : from->Excluders()) {
-                const int t = baseIndex_[cell];
-                if (t < 0 || taken.Has(cell))
+            for (int cell : HouseOrder()[from->cell]) {
+                if (!passed.Has(cell))
                     continue;
-                taken.Add(cell);
-                const Base& third = bases_[t];
-                const CellSet all = common & third.excluderSet;
-                if (!all.TwoOrMore())
-                    continue;
-                const bool triedWithFirst =
-                    t < j && (first.excluderSet.Has(second.cell) || third.excluderSet.Has(second.cell));
-                const bool triedWithSecond =
-                    t < i && (second.excluderSet.Has(first.cell) || third.excluderSet.Has(first.cell));
-                if (triedWithFirst || triedWithSecond)
-                    continue;
-                if (auto step = Try({{&first, &second, &third}, 3}, all))
+                passed = passed.Without(CellSet{}.With(cell));
+                const Base& third = bases_[baseIndex_[cell]];
+                if (auto step = Try({{&first, &second, &third}, 3}, common & third.excluderSet))
                     return step;
             }
         return std::nullopt;
+    }
+
+    // Whether two base cells remove a candidate, exactly: base cell k loses
+    // d when each candidate of the other is d where they see each other, or
+    // paired with d by an excluder of two.
+    bool PairMayRemove(const Base& first, const Base& second, const CellSet& common) const
+    {
+        const std::array<DigitMask, 2> own = {candidates_[first.cell], candidates_[second.cell]};
+        const DigitMask reach = DigitMask(own[0] | own[1]);
+        std::array<DigitMask, 9> paired{};  // by digit less one
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            paired[a] |= DigitMask(1u << b);
+            paired[b] |= DigitMask(1u << a);
+        });
+        const bool seen = ArePeers(first.cell, second.cell);
+        for (int k = 0; k < 2; ++k)
+            for (DigitMask ds = own[k]; ds; ds &= DigitMask(ds - 1)) {
+                const int d = std::countr_zero(unsigned(ds));
+                if (!(own[1 - k] & ~paired[d] & ~(seen ? 1u << d : 0u)))
+                    return true;
+            }
+        return false;
+    }
+
+    // The first two base cells of a set of three, with the digits each may
+    // take beside each digit of the other: not the digit itself where they
+    // see each other, nor one paired with it by a common excluder of two.
+    struct FirstTwo {
+        std::array<int, 2> cells{};
+        bool seen = false;  // the two are peers
+        std::array<DigitMask, 2> own{};
+        std::array<std::array<DigitMask, 9>, 2> partners{};  // [k][digit less one of the other]
+        std::array<DigitMask, 2> stuck{};  // the digits of each with no partner in the other
+    };
+
+    FirstTwo FirstTwoOf(const Base& first, const Base& second, const CellSet& common) const
+    {
+        std::array<DigitMask, 9> paired{};
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (DigitCount(digits) != 2)
+                return;
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            paired[a] |= DigitMask(1u << b);
+            paired[b] |= DigitMask(1u << a);
+        });
+        FirstTwo two;
+        two.cells = {first.cell, second.cell};
+        two.seen = ArePeers(first.cell, second.cell);
+        two.own = {candidates_[first.cell], candidates_[second.cell]};
+        const bool seen = two.seen;
+        for (int k = 0; k < 2; ++k)
+            for (DigitMask xs = two.own[1 - k]; xs; xs &= DigitMask(xs - 1)) {
+                const int x = std::countr_zero(unsigned(xs));
+                two.partners[k][x] = DigitMask(two.own[k] & ~paired[x] & ~(seen ? 1u << x : 0u));
+                if (!two.partners[k][x])
+                    two.stuck[1 - k] |= DigitMask(1u << x);
+            }
+        return two;
+    }
+
+    // Most sets of three base cells remove nothing; this tells most of them
+    // at a fraction of the cost of walking their ways. Beside digit x in one
+    // of the first two and y in the other, the third may not take a digit
+    // paired with x or y by an excluder of two, the one completing an
+    // excluder of three with them, nor x or y where it sees their cells.
+    // `barred(x, y)` holds these and more (x and y always; for the threes,
+    // every digit sharing an excluder of three with x and one with y). The
+    // ways of the first two are taken from `two`, fewer than the three
+    // allow. The third loses a candidate only when each way of the first two
+    // bars it; the first loses d only when, for each y the second may take
+    // beside d, every candidate of the third is barred; likewise the second.
+    // Looking at fewer ways and barring more only lets more sets through, so
+    // when this is false, nothing can go.
+    bool MayRemove(const FirstTwo& two, int thirdCell, const CellSet& all) const
+    {
+        const DigitMask third = candidates_[thirdCell];
+        const DigitMask reach = DigitMask(two.own[0] | two.own[1] | third);
+        // By digit less one: the digits it forms an excluder of two with,
+        // and those it shares an excluder of three with. An excluder holding
+        // a digit no base cell holds is never emptied, so it is left out.
+        std::array<DigitMask, 9> paired{}, inThree{};
+        DigitMask excluderDigits = 0;
+        all.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            excluderDigits |= digits;
+            const DigitMask rest = DigitMask(digits & (digits - 1));
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(rest));
+            if (!(rest & (rest - 1))) {
+                paired[a] |= DigitMask(1u << b);
+                paired[b] |= DigitMask(1u << a);
+                return;
+            }
+            const int c = std::countr_zero(unsigned(rest & (rest - 1)));
+            inThree[a] |= DigitMask(digits & ~(1u << a));
+            inThree[b] |= DigitMask(digits & ~(1u << b));
+            inThree[c] |= DigitMask(digits & ~(1u << c));
+        });
+        // Without excluders only two peers with one digit rule a way out.
+        // Base cell k keeps d then unless both others see k and each other
+        // and each holds d and one same other digit: all three are peers.
+        if (!excluderDigits && !(two.seen && ArePeers(two.cells[0], thirdCell) && ArePeers(two.cells[1], thirdCell)))
+            return false;
+        auto barred = [&](int x, int y) {
+            return DigitMask(paired[x] | paired[y] | (inThree[x] & inThree[y]) | (1u << x) | (1u << y));
+        };
+        DigitMask thirdLoses = third;
+        for (DigitMask xs = two.own[0]; xs && thirdLoses; xs &= DigitMask(xs - 1)) {
+            const int x = std::countr_zero(unsigned(xs));
+            for (DigitMask ys = two.partners[1][x]; ys && thirdLoses; ys &= DigitMask(ys - 1))
+                thirdLoses &= barred(x, std::countr_zero(unsigned(ys)));
+        }
+        if (thirdLoses)
+            return true;
+        // A candidate z of the third in no excluder is barred beside d and
+        // y only as d or y. With two such digits other than d, d passes only
+        // with no partner y at all; with one, z, only with z alone.
+        const DigitMask free = DigitMask(third & ~excluderDigits);
+        const int freeCount = DigitCount(free);
+        for (int k = 0; k < 2; ++k) {
+            DigitMask worth = two.own[k];
+            if (freeCount >= 3)
+                worth = two.stuck[k];
+            else if (freeCount == 2)
+                worth = DigitMask(two.stuck[k] | (two.own[k] & free));
+            for (DigitMask ds = worth; ds; ds &= DigitMask(ds - 1)) {
+                const int d = std::countr_zero(unsigned(ds));
+                bool allBarred = true;
+                for (DigitMask ys = two.partners[1 - k][d]; ys && allBarred; ys &= DigitMask(ys - 1))
+                    allBarred = !(third & ~barred(d, std::countr_zero(unsigned(ys))));
+                if (allBarred)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // One way of filling the base cells: digit `digits[k]` in base cell k.
@@ -251,118 +467,93 @@ private:
         }
     }
 
-    // The base cells with what rules ways out: the excluders' candidates and
-    // which base cells see each other.
-    struct Ways {
-        const BaseCells& cells;
-        std::array<DigitMask, 20> excluders;
-        std::array<std::array<bool, 3>, 3> peers;
-        int excluderCount;
+    // What rules ways out among the base cells of one try, by digits: an
+    // excluder of two candidates a, b is emptied by every way holding both,
+    // so each digit has the digits it is paired with; one of three is
+    // emptied by a way holding all three. An excluder holding a digit no
+    // base cell holds is never emptied, so it is left out.
+    struct Exclusions {
+        std::array<DigitMask, 9> pairedWith{};  // by digit - 1
+        std::array<DigitMask, 20> threes{};
+        int threeCount = 0;
     };
 
-    // Looks for a possible way holding `digit` in base cell k; puts it in
-    // `way`. With `digit` in k, an excluder holding it is emptied when the
-    // other base cells take its other digit (one left) or its other two; one
-    // without it, when they take both its digits.
-    bool PossibleWay(const Ways& ways, int k, int digit, std::array<int, 3>& way) const
+    Exclusions ExclusionsOf(const CellSet& common, DigitMask reach) const
     {
-        const DigitMask own = DigitBit(digit);
-        DigitMask barred = 0;                // digits no other base cell may take
-        std::array<DigitMask, 20> pairs;     // two digits the others may not both take
-        int pairCount = 0;
-        for (int e = 0; e < ways.excluderCount; ++e) {
-            const DigitMask rest = DigitMask(ways.excluders[e] & ~own);
-            const int left = std::popcount(unsigned(rest));
-            if (left == 1 && rest != ways.excluders[e])
-                barred |= rest;
-            else if (left == 2)
-                pairs[pairCount++] = rest;
-        }
-        const BaseCells& cells = ways.cells;
-        int others[2] = {0, 0}, n = 0;
-        for (int j = 0; j < cells.count; ++j)
-            if (j != k)
-                others[n++] = j;
-        auto open = [&](int j) {
-            DigitMask digits = DigitMask(candidates_[cells.at[j]->cell] & ~barred);
-            if (ways.peers[k][j])
-                digits &= DigitMask(~own);
-            return digits;
-        };
-        way[k] = digit;
-        const DigitMask first = open(others[0]);
-        if (n == 1) {
-            if (!first)
-                return false;
-            way[others[0]] = std::countr_zero(unsigned(first)) + 1;
-            return true;
-        }
-        const DigitMask second = open(others[1]);
-        for (DigitMask rest = first; rest; rest &= DigitMask(rest - 1)) {
-            const int q = std::countr_zero(unsigned(rest)) + 1;
-            DigitMask with = second;
-            for (int e = 0; e < pairCount; ++e)
-                if (pairs[e] & DigitBit(q))
-                    with &= DigitMask(~(pairs[e] & ~DigitBit(q)));
-            if (ways.peers[others[0]][others[1]])
-                with &= DigitMask(~DigitBit(q));
-            if (with) {
-                way[others[0]] = q;
-                way[others[1]] = std::countr_zero(unsigned(with)) + 1;
-                return true;
+        Exclusions exclusions;
+        common.Each([&](int cell) {
+            const DigitMask digits = candidates_[cell];
+            if (digits & ~reach)
+                return;
+            if (DigitCount(digits) == 3) {
+                exclusions.threes[exclusions.threeCount++] = digits;
+                return;
+            }
+            const int a = std::countr_zero(unsigned(digits));
+            const int b = std::countr_zero(unsigned(digits & (digits - 1)));
+            exclusions.pairedWith[a] |= DigitMask(1u << b);
+            exclusions.pairedWith[b] |= DigitMask(1u << a);
+        });
+        return exclusions;
+    }
+
+    // The candidates of each base cell that some possible way holds. The
+    // ways are walked by the digits of all base cells but the last; the
+    // last may take each digit that no peer among the base cells took and
+    // that empties no excluder with them.
+    std::array<DigitMask, 3> PossibleDigits(const BaseCells& cells, const Exclusions& exclusions) const
+    {
+        std::array<DigitMask, 3> own{};
+        for (int k = 0; k < cells.count; ++k)
+            own[k] = candidates_[cells.at[k]->cell];
+        const int last = cells.count - 1;
+        const bool firstSeesLast = ArePeers(cells.at[0]->cell, cells.at[last]->cell);
+        const bool firstSeesSecond = cells.count == 3 && ArePeers(cells.at[0]->cell, cells.at[1]->cell);
+        const bool secondSeesLast = cells.count == 3 && ArePeers(cells.at[1]->cell, cells.at[2]->cell);
+        std::array<DigitMask, 3> possible{};
+        for (DigitMask rest0 = own[0]; rest0; rest0 &= DigitMask(rest0 - 1)) {
+            const int x0 = std::countr_zero(unsigned(rest0));
+            const DigitMask bit0 = DigitMask(1u << x0);
+            const DigitMask paired0 = exclusions.pairedWith[x0];
+            const DigitMask lastAfter0 = DigitMask(own[last] & ~paired0 & ~(firstSeesLast ? bit0 : 0));
+            if (cells.count == 2) {
+                if (lastAfter0) {
+                    possible[0] |= bit0;
+                    possible[1] |= lastAfter0;
+                }
+                continue;
+            }
+            const DigitMask second = DigitMask(own[1] & ~paired0 & ~(firstSeesSecond ? bit0 : 0));
+            for (DigitMask rest1 = second; rest1; rest1 &= DigitMask(rest1 - 1)) {
+                const int x1 = std::countr_zero(unsigned(rest1));
+                const DigitMask bit1 = DigitMask(1u << x1);
+                DigitMask left = DigitMask(lastAfter0 & ~exclusions.pairedWith[x1] & ~(secondSeesLast ? bit1 : 0));
+                if (x1 != x0)
+                    for (int e = 0; e < exclusions.threeCount; ++e)
+                        if ((exclusions.threes[e] & bit0) && (exclusions.threes[e] & bit1))
+                            left &= DigitMask(~exclusions.threes[e] | bit0 | bit1);
+                if (left) {
+                    possible[0] |= bit0;
+                    possible[1] |= bit1;
+                    possible[2] |= left;
+                    if (possible[1] == own[1] && possible[2] == own[2])
+                        break;
+                }
             }
         }
-        return false;
+        return possible;
     }
 
     std::optional<Step> Try(const BaseCells& cells, const CellSet& common) const
     {
-        Ways ways{cells, {}, {}, 0};
-        DigitMask excluderDigits = 0;
-        common.Each([&](int cell) {
-            ways.excluders[ways.excluderCount++] = candidates_[cell];
-            excluderDigits |= candidates_[cell];
-        });
-        for (int a = 0; a < cells.count; ++a)
-            for (int b = 0; b < cells.count; ++b)
-                ways.peers[a][b] = a != b && ArePeers(cells.at[a]->cell, cells.at[b]->cell);
-        // Candidates no excluder holds are free: with free candidates, all
-        // different, in the other base cells, any candidate of a base cell
-        // is in a way no excluder rules out.
-        std::array<int, 3> free{};
+        DigitMask reach = 0;
         for (int k = 0; k < cells.count; ++k)
-            free[k] = std::popcount(unsigned(candidates_[cells.at[k]->cell] & ~excluderDigits));
-        auto keepsAll = [&](int k) {
-            if (cells.count == 2)
-                return free[1 - k] >= 2;
-            const int j = k == 0 ? 1 : 0, l = k == 2 ? 1 : 2;
-            return (free[j] >= 2 && free[l] >= 3) || (free[j] >= 3 && free[l] >= 2) ||
-                   (!ways.peers[j][l] && free[j] >= 2 && free[l] >= 2);
-        };
-
-        // A candidate stays when some way holding it is possible; every
-        // way found possible keeps all its digits.
-        std::array<DigitMask, 3> possible{};
+            reach |= candidates_[cells.at[k]->cell];
+        // A candidate stays when some possible way holds it.
+        const std::array<DigitMask, 3> possible = PossibleDigits(cells, ExclusionsOf(common, reach));
         bool anyRemoved = false;
-        for (int k = 0; k < cells.count; ++k) {
-            const DigitMask all = candidates_[cells.at[k]->cell];
-            if (keepsAll(k)) {
-                possible[k] = all;
-                continue;
-            }
-            for (DigitMask open = all; open; open &= DigitMask(open - 1)) {
-                const int d = std::countr_zero(unsigned(open)) + 1;
-                if (possible[k] & DigitBit(d))
-                    continue;
-                std::array<int, 3> way{};
-                if (PossibleWay(ways, k, d, way)) {
-                    for (int j = 0; j < cells.count; ++j)
-                        possible[j] |= DigitBit(way[j]);
-                } else {
-                    anyRemoved = true;
-                }
-            }
-        }
+        for (int k = 0; k < cells.count; ++k)
+            anyRemoved |= possible[k] != candidates_[cells.at[k]->cell];
         if (!anyRemoved)
             return std::nullopt;
 
@@ -385,7 +576,7 @@ private:
         // the first in the rater's order for each way.
         std::array<int, 20> excluders{};
         int excluderCount = 0;
-        for (int cell : cells.at[0]->Excluders())
+        for (int cell : HouseOrder()[cells.at[0]->cell])
             if (common.Has(cell))
                 excluders[excluderCount++] = cell;
         EachWay(cells, -1, 0, [&](const std::array<int, 3>& digits) {
@@ -412,6 +603,10 @@ private:
     std::array<DigitMask, 81> candidates_{};
     std::vector<Base> bases_;
     std::array<int, 81> baseIndex_{};  // -1 for a cell that is no base cell
+    CellSet baseCells_;
+    // The cells with two to `degree_` candidates: a base cell's excluders
+    // are its peers among them.
+    CellSet excluderCells_;
 };
 
 }  // namespace

@@ -127,6 +127,20 @@ const FinderCase kCases[] = {
      true, Technique::AlignedPairExclusion, 62, 2, "r1c2-3"},
     NoStep("PairWithoutTwoCommonExcluders", kEmpty + " r1c1-3456789 r9c9-3456789", Finder::Pair),
     NoStep("TripleWithoutTwoCommonExcluders", kEmpty + " r1c1-3456789 r9c9-3456789", Finder::Triple),
+    // Three peers, two of them holding 1 and 2 only: their common
+    // excluders hold 7 and 8, which no base cell holds, so no way empties
+    // them and only the two peers' digits rule ways out. The excluders see
+    // cells with one candidate, so they are no base cells themselves.
+    {"TripleOfPeersWhoseExcludersCannotEmpty",
+     kEmpty + " r1c1-3456789 r1c2-3456789 r1c3-456789 r1c5-1234569 r1c6-1234569"
+              " r5c5-12345678 r5c6-12345678",
+     Finder::Triple, true, Technique::AlignedTripleExclusion, 75, 3, "r1c3-12"},
+    // r1c1 holds 1 and 2, r1c2 3 and 4, r1c3 1, 3 and 5; the excluders
+    // hold 1 and 3, and 1 and 4: 1 in r1c1 or r1c3 empties one of them
+    // whichever digit r1c2 takes.
+    {"TripleWhereExcludersRuleOutADigitOfTwoCells",
+     kEmpty + " r1c1-3456789 r1c2-1256789 r1c3-246789 r1c4-2456789 r1c5-2356789", Finder::Triple, true,
+     Technique::AlignedTripleExclusion, 75, 3, "r1c1-1 r1c3-1"},
     {"PairInAPuzzle",
      "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9.7......", Finder::Pair, true,
      Technique::AlignedPairExclusion, 62, 2, "r7c5-6"},
