@@ -39,18 +39,7 @@
 namespace logic {
 namespace {
 
-// The number of digits in a mask, from a table: the build does not assume
-// a processor with a population count instruction, so std::popcount is a
-// library call, and this finder counts digits in its innermost loops.
-constexpr std::array<std::uint8_t, 512> MakeDigitCounts()
-{
-    std::array<std::uint8_t, 512> counts{};
-    for (int mask = 1; mask < 512; ++mask)
-        counts[mask] = std::uint8_t(counts[mask >> 1] + (mask & 1));
-    return counts;
-}
-constexpr auto kDigitCounts = MakeDigitCounts();
-int DigitCount(DigitMask digits) { return kDigitCounts[digits & kAllDigits]; }
+int DigitCount(DigitMask digits) { return std::popcount(unsigned(digits)); }
 
 constexpr int kKindCount = 3;
 int UnitOfKind(int kind, int cell)
