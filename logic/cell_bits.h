@@ -1,7 +1,7 @@
 #pragma once
 // Sets of the board's 81 cells as one 128-bit word (bit k for cell k), for
-// the closures that stand in for a search where only whether it clashes
-// matters. No Qt, no UI.
+// the closure that stands in for a Nishio search where only whether it
+// clashes matters. No Qt, no UI.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,11 +13,6 @@ namespace logic::chaining {
 __extension__ using Cells = unsigned __int128;
 
 constexpr Cells CellBit(int cell) { return Cells(1) << cell; }
-
-inline int CountCells(Cells cells)
-{
-    return std::popcount(std::uint64_t(cells)) + std::popcount(std::uint64_t(cells >> 64));
-}
 
 inline bool SeveralCells(Cells cells) { return (cells & (cells - 1)) != 0; }
 
@@ -31,12 +26,10 @@ void ForEachCell(Cells cells, Visit visit)
         visit(64 + std::countr_zero(high));
 }
 
-// The peers of each cell, the cells of each unit (kUnits numbering), and
-// the units of each cell as bits 0..26.
+// The peers of each cell, and the cells of each unit (kUnits numbering).
 struct CellSets {
     std::array<Cells, 81> peers;
     std::array<Cells, 27> units;
-    std::array<std::uint32_t, 81> unitsOf;
 };
 
 inline const CellSets& BoardCellSets()
@@ -47,10 +40,8 @@ inline const CellSets& BoardCellSets()
             for (int peer : board_geometry::kPeers[cell])
                 s.peers[cell] |= CellBit(peer);
         for (int unit = 0; unit < 27; ++unit)
-            for (int cell : kUnits[unit]) {
+            for (int cell : kUnits[unit])
                 s.units[unit] |= CellBit(cell);
-                s.unitsOf[cell] |= 1u << unit;
-            }
         return s;
     }();
     return sets;

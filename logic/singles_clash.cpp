@@ -4,103 +4,117 @@
 // every place of a digit in a unit, is off but one (and at least one of them
 // was struck by the search), that one is on. Each rule only adds facts, so
 // the search meets a clash exactly when the closure of the rules holds some
-// candidate both on and off; and where the closure leaves a cell or a
-// digit's places in a unit with nothing but two or more struck candidates,
-// the search turns the last of them on while it is off. The closure runs on
-// 81-cell sets, digit by digit, far cheaper than the search, which then runs
-// only from assumptions that do clash.
+// candidate both on and off, whatever the order the facts come in; and where
+// a cell, or a digit's places in a unit, has nothing left but two or more
+// struck candidates, the search turns the last of them on while it is off.
+// The closure here keeps no parents and no order, far cheaper than the
+// search, which then runs only from assumptions that do clash.
 #include "singles_clash.h"
+
+#include <bit>
 
 #include "chaining_nodes.h"
 
 namespace logic::chaining {
+namespace {
 
-SinglesClash::SinglesClash(const std::array<DigitMask, 81>& grid)
-{
-    candidates_.fill(0);
+// The position of each cell in its box, row and column (UnitsOfCell order).
+constexpr std::array<std::array<std::uint8_t, 3>, 81> kPositions = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> table{};
     for (int cell = 0; cell < 81; ++cell)
-        for (int d = 0; d < 9; ++d)
-            if (grid[cell] >> d & 1) {
-                candidates_[d] |= CellBit(cell);
-                open_ |= CellBit(cell);
-            }
+        table[cell] = {std::uint8_t(cell / 9 % 3 * 3 + cell % 3), std::uint8_t(cell % 9), std::uint8_t(cell / 9)};
+    return table;
+}();
+
+}  // namespace
+
+SinglesClash::SinglesClash(const std::array<DigitMask, 81>& grid) : grid_(grid)
+{
+    for (int unit = 0; unit < 27; ++unit)
+        for (int d = 0; d < 9; ++d) {
+            std::uint16_t places = 0;
+            for (int k = 0; k < 9; ++k)
+                if (grid[kUnits[unit][k]] >> d & 1)
+                    places |= std::uint16_t(1u << k);
+            places_[unit][d] = places;
+        }
+    pending_.reserve(2 * 729);
 }
 
-bool SinglesClash::From(int node) const
+// Both return true on a clash.
+inline bool SinglesClash::TurnOn(int cell, int digit)
 {
-    const CellSets& sets = BoardCellSets();
-    const int candidate = CandidateOfNode(node);
-    const int start = CellOfCandidate(candidate);
-    const int startDigit = DigitOfCandidate(candidate) - 1;
-    std::array<Cells, 9> on{}, off{}, fresh{};
-    (IsOn(node) ? on : off)[startDigit] = CellBit(start);
-    fresh = on;
-    // The units where each digit lost a place since they were last looked at.
-    std::array<std::uint32_t, 9> touched{};
-    if (!IsOn(node))
-        touched[startDigit] = sets.unitsOf[start];
-    for (;;) {
-        // What the new "on" candidates turn off.
-        // (A cell can get two digits at once: each turns the other off.)
-        Cells freshCells = 0, freshTwice = 0;
-        for (int d = 0; d < 9; ++d) {
-            freshTwice |= freshCells & fresh[d];
-            freshCells |= fresh[d];
-        }
-        for (int d = 0; d < 9; ++d) {
-            const Cells before = off[d];
-            const Cells otherDigitOn = (freshCells & ~fresh[d]) | (fresh[d] & freshTwice);
-            off[d] |= otherDigitOn & candidates_[d];
-            ForEachCell(fresh[d], [&](int cell) { off[d] |= sets.peers[cell] & candidates_[d]; });
-            ForEachCell(off[d] & ~before, [&](int cell) { touched[d] |= sets.unitsOf[cell]; });
-            if (on[d] & off[d])
-                return true;
-        }
-        // Cells: how many candidates are left, and whether any was struck.
-        Cells left = 0, leftSeveral = 0, struck = 0, struckSeveral = 0;
-        for (int d = 0; d < 9; ++d) {
-            const Cells live = candidates_[d] & ~off[d];
-            leftSeveral |= left & live;
-            left |= live;
-            const Cells gone = candidates_[d] & off[d];
-            struckSeveral |= struck & gone;
-            struck |= gone;
-            fresh[d] = 0;
-        }
-        if (open_ & ~left & struckSeveral)
-            return true;
-        const Cells lastInCell = left & ~leftSeveral & struck;
-        bool any = false;
-        for (int d = 0; d < 9; ++d) {
-            const Cells added = lastInCell & candidates_[d] & ~off[d] & ~on[d];
-            fresh[d] |= added;
-            any |= added != 0;
-        }
-        // Units: a digit's last place where another was struck.
-        for (int d = 0; d < 9; ++d) {
-            for (std::uint32_t units = touched[d]; units; units &= units - 1) {
-                const Cells places = sets.units[std::countr_zero(units)] & candidates_[d];
-                const Cells gone = places & off[d];
-                if (!gone)
-                    continue;
-                const Cells live = places & ~off[d];
-                if (!live) {
-                    if (SeveralCells(gone))
+    const DigitMask bit = DigitBit(digit);
+    if (on_[cell] & bit)
+        return false;
+    if (off_[cell] & bit)
+        return true;
+    on_[cell] |= bit;
+    pending_.push_back(std::int16_t(NodeOf(CandidateOf(cell, digit), true)));
+    return false;
+}
+
+inline bool SinglesClash::TurnOff(int cell, int digit)
+{
+    const DigitMask bit = DigitBit(digit);
+    if (off_[cell] & bit)
+        return false;
+    if (on_[cell] & bit)
+        return true;
+    off_[cell] |= bit;
+    pending_.push_back(std::int16_t(NodeOf(CandidateOf(cell, digit), false)));
+    return false;
+}
+
+bool SinglesClash::From(int node)
+{
+    on_.fill(0);
+    off_.fill(0);
+    open_ = places_;
+    pending_.clear();
+    const int first = CandidateOfNode(node);
+    if (IsOn(node) ? TurnOn(CellOfCandidate(first), DigitOfCandidate(first))
+                   : TurnOff(CellOfCandidate(first), DigitOfCandidate(first)))
+        return true;
+    for (std::size_t next = 0; next < pending_.size(); ++next) {
+        const int candidate = CandidateOfNode(pending_[next]);
+        const int cell = CellOfCandidate(candidate);
+        const int digit = DigitOfCandidate(candidate);
+        const auto& units = UnitsOfCell(cell);
+        if (IsOn(pending_[next])) {
+            // Only what is not off yet can change.
+            for (DigitMask others = grid_[cell] & DigitMask(~(off_[cell] | DigitBit(digit))); others;
+                 others &= DigitMask(others - 1))
+                if (TurnOff(cell, std::countr_zero(others) + 1))
+                    return true;
+            for (int u = 0; u < 3; ++u)
+                for (std::uint16_t places = open_[units[u]][digit - 1] & std::uint16_t(~(1u << kPositions[cell][u]));
+                     places; places &= std::uint16_t(places - 1))
+                    if (TurnOff(kUnits[units[u]][std::countr_zero(places)], digit))
                         return true;
-                    continue;
-                }
-                if (!SeveralCells(live) && !(live & on[d]) && !(live & fresh[d])) {
-                    fresh[d] |= live;
-                    any = true;
-                }
+            continue;
+        }
+        // The cell: its last candidate not off.
+        const DigitMask left = grid_[cell] & DigitMask(~off_[cell]);
+        if (!left) {
+            if (std::popcount(unsigned(grid_[cell])) >= 2)
+                return true;
+        } else if (!(left & (left - 1)) && TurnOn(cell, std::countr_zero(left) + 1)) {
+            return true;
+        }
+        // Each unit: the digit's last place not off.
+        for (int u = 0; u < 3; ++u) {
+            std::uint16_t& open = open_[units[u]][digit - 1];
+            open &= std::uint16_t(~(1u << kPositions[cell][u]));
+            if (!open) {
+                if (std::popcount(unsigned(places_[units[u]][digit - 1])) >= 2)
+                    return true;
+            } else if (!(open & (open - 1)) && TurnOn(kUnits[units[u]][std::countr_zero(open)], digit)) {
+                return true;
             }
         }
-        touched.fill(0);
-        if (!any)
-            return false;
-        for (int d = 0; d < 9; ++d)
-            on[d] |= fresh[d];
     }
+    return false;
 }
 
 }  // namespace logic::chaining

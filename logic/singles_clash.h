@@ -3,8 +3,10 @@
 // search without the easier techniques inside (the search a nested chain
 // runs on each candidate). No Qt, no UI.
 #include <array>
+#include <cstdint>
+#include <vector>
 
-#include "cell_bits.h"
+#include "candidate_grid.h"
 
 namespace logic::chaining {
 
@@ -12,11 +14,20 @@ class SinglesClash {
 public:
     explicit SinglesClash(const std::array<DigitMask, 81>& grid);
     // `node` as in chaining_nodes.h: a candidate taken on or off.
-    bool From(int node) const;
+    bool From(int node);
 
 private:
-    std::array<Cells, 9> candidates_;  // the cells holding each digit
-    Cells open_ = 0;                   // the cells with any candidate
+    [[gnu::always_inline]] bool TurnOn(int cell, int digit);
+    [[gnu::always_inline]] bool TurnOff(int cell, int digit);
+
+    using Places = std::array<std::array<std::uint16_t, 9>, 27>;
+    std::array<DigitMask, 81> grid_;
+    Places places_;  // each digit's places in each unit
+    // What the assumption has turned on and off so far, the places still
+    // open, and the nodes whose consequences are still to be drawn.
+    std::array<DigitMask, 81> on_, off_;
+    Places open_;
+    std::vector<std::int16_t> pending_;
 };
 
 }  // namespace logic::chaining

@@ -73,7 +73,7 @@ TEST_P(ChainFilters, SinglesClosureAgreesWithThePlainDynamicSearch)
     for (const CellMasks& position : PositionsOf(GetParam()))
         for (const CellMasks& grid : {position, Thinned(position)}) {
             Propagator dynamic(grid, {true, true, 0});
-            const SinglesClash singles(grid);
+            SinglesClash singles(grid);
             for (int cell = 0; cell < 81; ++cell)
                 for (int digit = 1; digit <= 9; ++digit) {
                     if (!(grid[cell] & logic::DigitBit(digit)))
