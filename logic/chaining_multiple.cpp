@@ -28,7 +28,7 @@
 
 #include "chaining.h"
 #include "chaining_reach.h"
-#include "digit_clash.h"
+#include "singles_clash.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
@@ -211,14 +211,14 @@ private:
         step.size += 1;
     }
 
-    // A Nishio chain follows an assumption only where its digit's closure
-    // (digit_clash.h) shows that it clashes.
+    // A Nishio chain follows an assumption only where the closure of its
+    // links (singles_clash.h) shows that it clashes.
     void NishioChains(int candidate)
     {
-        if (!digitClash_)
-            digitClash_.emplace(grid_);
-        const bool onClashes = digitClash_->From(NodeOf(candidate, true));
-        const bool offClashes = digitClash_->From(NodeOf(candidate, false));
+        if (!nishioClash_)
+            nishioClash_.emplace(grid_, false);
+        const bool onClashes = nishioClash_->From(NodeOf(candidate, true));
+        const bool offClashes = nishioClash_->From(NodeOf(candidate, false));
         if (!onClashes && !offClashes)
             return;
         const Implications* on = onClashes ? &OnOf(candidate) : nullptr;
@@ -374,7 +374,7 @@ private:
     int used_ = 0;
     bool filterByReach_ = false;
     NodeReach reach_;
-    std::optional<DigitClash> digitClash_;
+    std::optional<SinglesClash> nishioClash_;
 };
 
 }  // namespace

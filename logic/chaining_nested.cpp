@@ -43,7 +43,7 @@ void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff
     // which candidates clash; only those are searched, for their chains.
     std::optional<SinglesClash> clashes;
     if (level == 2)
-        clashes.emplace(current);
+        clashes.emplace(current, true);
     Implications& implications = ScratchForDepth(tNestedDepth);
     ++tNestedDepth;
     for (int cell = 0; cell < 81; ++cell) {

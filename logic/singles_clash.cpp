@@ -2,7 +2,8 @@
 // singles: an "on" candidate turns off the other candidates of its cell and
 // its digit's other places in its units; once every candidate of a cell, or
 // every place of a digit in a unit, is off but one (and at least one of them
-// was struck by the search), that one is on. Each rule only adds facts, so
+// was struck by the search), that one is on. Without cell links (a Nishio
+// chain) only the units' rules hold. Each rule only adds facts, so
 // the search meets a clash exactly when the closure of the rules holds some
 // candidate both on and off, whatever the order the facts come in; and where
 // a cell, or a digit's places in a unit, has nothing left but two or more
@@ -28,7 +29,8 @@ constexpr std::array<std::array<std::uint8_t, 3>, 81> kPositions = [] {
 
 }  // namespace
 
-SinglesClash::SinglesClash(const std::array<DigitMask, 81>& grid) : grid_(grid)
+SinglesClash::SinglesClash(const std::array<DigitMask, 81>& grid, bool cellLinks)
+    : grid_(grid), cellLinks_(cellLinks)
 {
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 0; d < 9; ++d) {
@@ -83,8 +85,8 @@ bool SinglesClash::From(int node)
         const auto& units = UnitsOfCell(cell);
         if (IsOn(pending_[next])) {
             // Only what is not off yet can change.
-            for (DigitMask others = grid_[cell] & DigitMask(~(off_[cell] | DigitBit(digit))); others;
-                 others &= DigitMask(others - 1))
+            for (DigitMask others = cellLinks_ ? grid_[cell] & DigitMask(~(off_[cell] | DigitBit(digit))) : 0;
+                 others; others &= DigitMask(others - 1))
                 if (TurnOff(cell, std::countr_zero(others) + 1))
                     return true;
             for (int u = 0; u < 3; ++u)
@@ -95,12 +97,14 @@ bool SinglesClash::From(int node)
             continue;
         }
         // The cell: its last candidate not off.
-        const DigitMask left = grid_[cell] & DigitMask(~off_[cell]);
-        if (!left) {
-            if (std::popcount(unsigned(grid_[cell])) >= 2)
+        if (cellLinks_) {
+            const DigitMask left = grid_[cell] & DigitMask(~off_[cell]);
+            if (!left) {
+                if (std::popcount(unsigned(grid_[cell])) >= 2)
+                    return true;
+            } else if (!(left & (left - 1)) && TurnOn(cell, std::countr_zero(left) + 1)) {
                 return true;
-        } else if (!(left & (left - 1)) && TurnOn(cell, std::countr_zero(left) + 1)) {
-            return true;
+            }
         }
         // Each unit: the digit's last place not off.
         for (int u = 0; u < 3; ++u) {

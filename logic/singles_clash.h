@@ -1,7 +1,8 @@
 #pragma once
 // Whether assuming one candidate on or off leads to a clash in a dynamic
-// search without the easier techniques inside (the search a nested chain
-// runs on each candidate). No Qt, no UI.
+// search without the easier techniques inside: with the cells' links, the
+// search a nested chain runs on each candidate; without them, a Nishio
+// chain's search along one digit's places. No Qt, no UI.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@ namespace logic::chaining {
 
 class SinglesClash {
 public:
-    explicit SinglesClash(const std::array<DigitMask, 81>& grid);
+    SinglesClash(const std::array<DigitMask, 81>& grid, bool cellLinks);
     // `node` as in chaining_nodes.h: a candidate taken on or off.
     bool From(int node);
 
@@ -22,6 +23,7 @@ private:
 
     using Places = std::array<std::array<std::uint16_t, 9>, 27>;
     std::array<DigitMask, 81> grid_;
+    bool cellLinks_;
     Places places_;  // each digit's places in each unit
     // What the assumption has turned on and off so far, the places still
     // open, and the nodes whose consequences are still to be drawn.

@@ -1,6 +1,6 @@
 // The cheap tests that let the chain searches skip an assumption, against
 // the searches themselves on every position met while rating hard puzzles:
-// - a Nishio assumption clashes exactly when its digit's closure says so;
+// - a Nishio assumption clashes exactly when the closure of its links says so;
 // - a plain dynamic assumption clashes exactly when the singles' closure
 //   says so, also on grids a chain has thinned (cells left with one
 //   candidate or none);
@@ -15,7 +15,6 @@
 
 #include "chaining.h"
 #include "chaining_reach.h"
-#include "digit_clash.h"
 #include "singles_clash.h"
 #include "next_step.h"
 #include "rate.h"
@@ -73,7 +72,7 @@ TEST_P(ChainFilters, SinglesClosureAgreesWithThePlainDynamicSearch)
     for (const CellMasks& position : PositionsOf(GetParam()))
         for (const CellMasks& grid : {position, Thinned(position)}) {
             Propagator dynamic(grid, {true, true, 0});
-            SinglesClash singles(grid);
+            SinglesClash singles(grid, true);
             for (int cell = 0; cell < 81; ++cell)
                 for (int digit = 1; digit <= 9; ++digit) {
                     if (!(grid[cell] & logic::DigitBit(digit)))
@@ -94,7 +93,7 @@ TEST_P(ChainFilters, AgreeWithTheSearches)
     for (const CellMasks& grid : PositionsOf(GetParam())) {
         Propagator nishio(grid, {false, true, 0});
         Propagator statics(grid, {true, false, 0});
-        const DigitClash digitClash(grid);
+        SinglesClash nishioClash(grid, false);
         std::array<std::array<std::uint16_t, 9>, 27> places;
         PlacesOf(grid, places);
         NodeReach::Graph graph;
@@ -110,7 +109,7 @@ TEST_P(ChainFilters, AgreeWithTheSearches)
                 for (bool on : {true, false}) {
                     const int start = NodeOf(CandidateOf(cell, digit), on);
                     nishio.Run(start, *implications);
-                    ASSERT_EQ(digitClash.From(start), implications->HasClash())
+                    ASSERT_EQ(nishioClash.From(start), implications->HasClash())
                         << "cell " << cell << " digit " << digit << (on ? " on" : " off");
 
                     statics.Run(start, *implications);
