@@ -112,9 +112,8 @@ public:
 private:
     // The shortest chains from a candidate, measured on the link tables; the
     // exact search (which also gives the chain itself) runs only where its
-    // step could be the easiest.
-    // A start from which no chain can close (see chaining_reach.h) is not
-    // measured: its measure would find nothing.
+    // step could be the easiest. A start from which no chain can close (see
+    // chaining_reach.h) is not measured: its measure would find nothing.
     void FromCandidate(int candidate)
     {
         const int on = NodeOf(candidate, true), off = NodeOf(candidate, false);

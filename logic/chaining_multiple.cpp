@@ -141,7 +141,7 @@ public:
                     Implications& off = OffScratch();
                     propagator_.Run(NodeOf(candidate, false), off, DepthLimit());
                     Contradictions(candidate, &on, &off);
-                    if (count >= 3 && !kind_.nishio)
+                    if (count >= 3)
                         Doubles(candidate, on, off);
                 }
                 if (!kind_.nishio)

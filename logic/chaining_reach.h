@@ -5,7 +5,9 @@
 // reachable from A, and a loop through an "on" node and another "on" node
 // exists only when both lie in one strongly connected component. Where
 // neither can hold, the candidate's own breadth-first measure would find
-// nothing, so it is skipped. No Qt, no UI.
+// nothing, so it is skipped. Static cell and region chains ask it whether
+// their assumptions can imply any node in common before following them.
+// No Qt, no UI.
 #include <cstdint>
 #include <vector>
 
