@@ -52,6 +52,15 @@ inline constexpr std::array<std::array<std::uint16_t, 3>, 81> MakeSkippedPlaces(
 
 inline constexpr auto kSkippedPlaces = MakeSkippedPlaces();
 
+// The position of each cell in its box, row and column (UnitsOfCell order),
+// as bit numbers of the units' place masks.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 81> kUnitPositions = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> table{};
+    for (int cell = 0; cell < 81; ++cell)
+        table[cell] = {std::uint8_t(cell / 9 % 3 * 3 + cell % 3), std::uint8_t(cell % 9), std::uint8_t(cell / 9)};
+    return table;
+}();
+
 // Position of `cell` inside `unit` (kUnits order), -1 when it is not there.
 int PositionInUnit(int unit, int cell);
 

@@ -23,23 +23,6 @@
 #include <algorithm>
 
 namespace logic::chaining {
-namespace {
-
-// The position of each cell in its box, row and column.
-constexpr std::array<std::array<std::uint8_t, 3>, 81> MakeUnitPositions()
-{
-    std::array<std::array<std::uint8_t, 3>, 81> table{};
-    for (int cell = 0; cell < 81; ++cell) {
-        table[cell][0] = std::uint8_t(cell / 9 % 3 * 3 + cell % 3);
-        table[cell][1] = std::uint8_t(cell % 9);
-        table[cell][2] = std::uint8_t(cell / 9);
-    }
-    return table;
-}
-
-constexpr auto kUnitPositions = MakeUnitPositions();
-
-}  // namespace
 
 void PlacesOf(const CellMasks& grid, std::array<std::array<std::uint16_t, 9>, 27>& places)
 {

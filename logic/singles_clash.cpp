@@ -14,33 +14,15 @@
 
 #include <bit>
 
-#include "chaining_nodes.h"
+#include "chaining_propagation.h"
 
 namespace logic::chaining {
-namespace {
-
-// The position of each cell in its box, row and column (UnitsOfCell order).
-constexpr std::array<std::array<std::uint8_t, 3>, 81> kPositions = [] {
-    std::array<std::array<std::uint8_t, 3>, 81> table{};
-    for (int cell = 0; cell < 81; ++cell)
-        table[cell] = {std::uint8_t(cell / 9 % 3 * 3 + cell % 3), std::uint8_t(cell % 9), std::uint8_t(cell / 9)};
-    return table;
-}();
-
-}  // namespace
 
 SinglesClash::SinglesClash(const std::array<DigitMask, 81>& grid, bool cellLinks)
     : grid_(grid), cellLinks_(cellLinks)
 {
-    for (int unit = 0; unit < 27; ++unit)
-        for (int d = 0; d < 9; ++d) {
-            std::uint16_t places = 0;
-            for (int k = 0; k < 9; ++k)
-                if (grid[kUnits[unit][k]] >> d & 1)
-                    places |= std::uint16_t(1u << k);
-            places_[unit][d] = places;
-        }
-    pending_.reserve(2 * 729);
+    PlacesOf(grid, places_);
+    pending_.reserve(kNodeCount);
 }
 
 // Both return true on a clash.
@@ -90,7 +72,7 @@ bool SinglesClash::From(int node)
                 if (TurnOff(cell, std::countr_zero(others) + 1))
                     return true;
             for (int u = 0; u < 3; ++u)
-                for (std::uint16_t places = open_[units[u]][digit - 1] & std::uint16_t(~(1u << kPositions[cell][u]));
+                for (std::uint16_t places = open_[units[u]][digit - 1] & std::uint16_t(~(1u << kUnitPositions[cell][u]));
                      places; places &= std::uint16_t(places - 1))
                     if (TurnOff(kUnits[units[u]][std::countr_zero(places)], digit))
                         return true;
@@ -109,7 +91,7 @@ bool SinglesClash::From(int node)
         // Each unit: the digit's last place not off.
         for (int u = 0; u < 3; ++u) {
             std::uint16_t& open = open_[units[u]][digit - 1];
-            open &= std::uint16_t(~(1u << kPositions[cell][u]));
+            open &= std::uint16_t(~(1u << kUnitPositions[cell][u]));
             if (!open) {
                 if (std::popcount(unsigned(places_[units[u]][digit - 1])) >= 2)
                     return true;
