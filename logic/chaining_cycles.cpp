@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "chaining.h"
+#include "chaining_links.h"
 #include "chaining_reach.h"
 #include "search_stop.h"
 
@@ -309,52 +310,16 @@ private:
         return int(entries_.size()) - 1;
     }
 
-    // The off nodes an on node implies, in search order.
     template <class Visit>
     void OffsOf(int node, bool cellLinks, Visit visit) const
     {
-        const int candidate = CandidateOfNode(node);
-        const int cell = CellOfCandidate(candidate);
-        const int digit = DigitOfCandidate(candidate);
-        if (cellLinks)
-            for (DigitMask others = grid_[cell] & DigitMask(~DigitBit(digit)); others;
-                 others &= DigitMask(others - 1))
-                visit(NodeOf(CandidateOf(cell, std::countr_zero(others) + 1), false));
-        const auto units = UnitsOfCell(cell);
-        for (int u = 0; u < 3; ++u)
-            for (std::uint16_t places = places_[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]);
-                 places; places &= std::uint16_t(places - 1))
-                visit(NodeOf(CandidateOf(kUnits[units[u]][std::countr_zero(places)], digit), false));
+        ForEachOffOf(grid_, places_, node, cellLinks, visit);
     }
 
-    // The on nodes an off node implies, in search order.
     template <class Visit>
     void OnsOf(int node, bool cellLinks, bool unitLinks, Visit visit) const
     {
-        const int candidate = CandidateOfNode(node);
-        const int cell = CellOfCandidate(candidate);
-        const int digit = DigitOfCandidate(candidate);
-        if (cellLinks && std::popcount(grid_[cell]) == 2)
-            visit(NodeOf(CandidateOf(cell, std::countr_zero(DigitMask(grid_[cell] & ~DigitBit(digit))) + 1), true));
-        if (!unitLinks)
-            return;
-        int metCells[3];
-        int met = 0;
-        for (int unit : UnitsOfCell(cell)) {
-            const std::uint16_t places = places_[unit][digit - 1];
-            if (std::popcount(places) != 2)
-                continue;
-            int other = kUnits[unit][std::countr_zero(places)];
-            if (other == cell)
-                other = kUnits[unit][std::countr_zero(std::uint16_t(places & (places - 1)))];
-            bool again = false;
-            for (int i = 0; i < met; ++i)
-                again |= metCells[i] == other;
-            if (again)
-                continue;
-            metCells[met++] = other;
-            visit(NodeOf(CandidateOf(other, digit), true));
-        }
+        ForEachOnOf(grid_, places_, node, cellLinks, unitLinks, visit);
     }
 
     bool IsAncestor(int entry, int node) const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chaining_implications.h"
+#include "chaining_links.h"
 
 namespace logic::chaining {
 
@@ -64,7 +65,6 @@ private:
 // Level 1 and up: eliminations by easier techniques (and, from level 2,
 // chains) on `current` that need candidates struck from `original`. Their
 // parents are candidates (struck ones), appended to `parents`.
-using UnitPlaces = std::array<std::array<std::uint16_t, 9>, 27>;
 void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& current,
                       const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents);

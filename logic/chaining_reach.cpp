@@ -130,40 +130,22 @@ bool NodeReach::ReachInCommon(const int* nodes, int count) const
     return false;
 }
 
-void BuildStaticLinks(const std::array<DigitMask, 81>& grid,
-                      const std::array<std::array<std::uint16_t, 9>, 27>& places, NodeReach::Graph& graph)
+void BuildStaticLinks(const std::array<DigitMask, 81>& grid, const UnitPlaces& places, NodeReach::Graph& graph)
 {
     graph.Clear();
+    auto add = [&graph](int node) { graph.successors.push_back(std::int16_t(node)); };
     for (int cell = 0; cell < 81; ++cell)
         for (DigitMask digits = grid[cell]; digits; digits &= DigitMask(digits - 1)) {
-            const int digit = std::countr_zero(digits) + 1;
-            const int candidate = CandidateOf(cell, digit);
-            const auto units = UnitsOfCell(cell);
-            graph.nodes.push_back(std::int16_t(NodeOf(candidate, false)));
-            graph.first.push_back(std::int32_t(graph.successors.size()));
-            if (std::popcount(grid[cell]) == 2)
-                graph.successors.push_back(std::int16_t(NodeOf(
-                    CandidateOf(cell, std::countr_zero(DigitMask(grid[cell] & ~DigitBit(digit))) + 1), true)));
-            for (int unit : units) {
-                const std::uint16_t unitPlaces = places[unit][digit - 1];
-                if (std::popcount(unitPlaces) != 2)
-                    continue;
-                for (std::uint16_t rest = unitPlaces; rest; rest &= std::uint16_t(rest - 1)) {
-                    const int other = kUnits[unit][std::countr_zero(rest)];
-                    if (other != cell)
-                        graph.successors.push_back(std::int16_t(NodeOf(CandidateOf(other, digit), true)));
-                }
+            const int candidate = CandidateOf(cell, std::countr_zero(digits) + 1);
+            for (bool on : {false, true}) {
+                const int node = NodeOf(candidate, on);
+                graph.nodes.push_back(std::int16_t(node));
+                graph.first.push_back(std::int32_t(graph.successors.size()));
+                if (on)
+                    ForEachOffOf(grid, places, node, true, add);
+                else
+                    ForEachOnOf(grid, places, node, true, true, add);
             }
-            graph.nodes.push_back(std::int16_t(NodeOf(candidate, true)));
-            graph.first.push_back(std::int32_t(graph.successors.size()));
-            for (DigitMask others = grid[cell] & DigitMask(~DigitBit(digit)); others; others &= DigitMask(others - 1))
-                graph.successors.push_back(
-                    std::int16_t(NodeOf(CandidateOf(cell, std::countr_zero(others) + 1), false)));
-            for (int u = 0; u < 3; ++u)
-                for (std::uint16_t rest = places[units[u]][digit - 1] & std::uint16_t(~kSkippedPlaces[cell][u]); rest;
-                     rest &= std::uint16_t(rest - 1))
-                    graph.successors.push_back(
-                        std::int16_t(NodeOf(CandidateOf(kUnits[units[u]][std::countr_zero(rest)], digit), false)));
         }
     graph.first.push_back(std::int32_t(graph.successors.size()));
 }

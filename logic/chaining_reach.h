@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chaining_nodes.h"
+#include "chaining_links.h"
 
 namespace logic::chaining {
 
@@ -74,7 +74,6 @@ private:
 // `places`: an "on" candidate to the "off" candidates of its cell and of its
 // digit's other places; an "off" one to the "on" other candidate of a
 // two-candidate cell and other place of a two-place unit.
-void BuildStaticLinks(const std::array<DigitMask, 81>& grid,
-                      const std::array<std::array<std::uint16_t, 9>, 27>& places, NodeReach::Graph& graph);
+void BuildStaticLinks(const std::array<DigitMask, 81>& grid, const UnitPlaces& places, NodeReach::Graph& graph);
 
 }  // namespace logic::chaining

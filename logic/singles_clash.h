@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "candidate_grid.h"
+#include "chaining_links.h"
 
 namespace logic::chaining {
 
@@ -21,14 +21,13 @@ private:
     [[gnu::always_inline]] bool TurnOn(int cell, int digit);
     [[gnu::always_inline]] bool TurnOff(int cell, int digit);
 
-    using Places = std::array<std::array<std::uint16_t, 9>, 27>;
     std::array<DigitMask, 81> grid_;
     bool cellLinks_;
-    Places places_;  // each digit's places in each unit
+    UnitPlaces places_;  // each digit's places in each unit
     // What the assumption has turned on and off so far, the places still
     // open, and the nodes whose consequences are still to be drawn.
     std::array<DigitMask, 81> on_, off_;
-    Places open_;
+    UnitPlaces open_;
     std::vector<std::int16_t> pending_;
 };
 
