@@ -64,6 +64,22 @@ CellMasks Thinned(const CellMasks& grid)
     return thinned;
 }
 
+// Every candidate of a cell with at least `fewest` candidates, taken on and
+// taken off.
+std::vector<int> StartsOf(const CellMasks& grid, int fewest)
+{
+    std::vector<int> starts;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (std::popcount(grid[cell]) < fewest)
+            continue;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (grid[cell] & logic::DigitBit(digit))
+                for (bool on : {true, false})
+                    starts.push_back(NodeOf(CandidateOf(cell, digit), on));
+    }
+    return starts;
+}
+
 class ChainFilters : public testing::TestWithParam<std::string> {};
 
 TEST_P(ChainFilters, SinglesClosureAgreesWithThePlainDynamicSearch)
@@ -73,17 +89,10 @@ TEST_P(ChainFilters, SinglesClosureAgreesWithThePlainDynamicSearch)
         for (const CellMasks& grid : {position, Thinned(position)}) {
             Propagator dynamic(grid, {true, true, 0});
             SinglesClash singles(grid, true);
-            for (int cell = 0; cell < 81; ++cell)
-                for (int digit = 1; digit <= 9; ++digit) {
-                    if (!(grid[cell] & logic::DigitBit(digit)))
-                        continue;
-                    for (bool on : {true, false}) {
-                        const int start = NodeOf(CandidateOf(cell, digit), on);
-                        dynamic.Run(start, *implications);
-                        ASSERT_EQ(singles.From(start), implications->HasClash())
-                            << "cell " << cell << " digit " << digit << (on ? " on" : " off");
-                    }
-                }
+            for (int start : StartsOf(grid, 1)) {
+                dynamic.Run(start, *implications);
+                ASSERT_EQ(singles.From(start), implications->HasClash()) << "node " << start;
+            }
         }
 }
 
@@ -100,32 +109,22 @@ TEST_P(ChainFilters, AgreeWithTheSearches)
         BuildStaticLinks(grid, places, graph);
         NodeReach reach;
         reach.Build(graph);
-        for (int cell = 0; cell < 81; ++cell) {
-            if (std::popcount(grid[cell]) < 2)
-                continue;
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (!(grid[cell] & logic::DigitBit(digit)))
-                    continue;
-                for (bool on : {true, false}) {
-                    const int start = NodeOf(CandidateOf(cell, digit), on);
-                    nishio.Run(start, *implications);
-                    ASSERT_EQ(nishioClash.From(start), implications->HasClash())
-                        << "cell " << cell << " digit " << digit << (on ? " on" : " off");
+        for (int start : StartsOf(grid, 2)) {
+            nishio.Run(start, *implications);
+            ASSERT_EQ(nishioClash.From(start), implications->HasClash()) << "node " << start;
 
-                    statics.Run(start, *implications);
-                    for (int node : implications->Order()) {
-                        if (node == start)
-                            continue;
-                        ASSERT_TRUE(reach.Reaches(start, node)) << start << " -> " << node;
-                    }
-                    if (implications->HasClash())
-                        continue;
-                    for (int node : graph.nodes) {
-                        if (node == start)
-                            continue;
-                        ASSERT_EQ(reach.Reaches(start, node), implications->Has(node)) << start << " -> " << node;
-                    }
-                }
+            statics.Run(start, *implications);
+            for (int node : implications->Order()) {
+                if (node == start)
+                    continue;
+                ASSERT_TRUE(reach.Reaches(start, node)) << start << " -> " << node;
+            }
+            if (implications->HasClash())
+                continue;
+            for (int node : graph.nodes) {
+                if (node == start)
+                    continue;
+                ASSERT_EQ(reach.Reaches(start, node), implications->Has(node)) << start << " -> " << node;
             }
         }
     }
