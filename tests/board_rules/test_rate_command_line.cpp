@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rate_command_line.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class RateCommandLineTest : public testing::TestWithParam<RunCase> {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("rate_command_line_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = TestFolderPath("rate_command_line_");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
