@@ -1,17 +1,18 @@
-// Ratings from the command line, spread over worker threads and printed in
-// the file's order.
+// Ratings from the command line: puzzles read as they come, rated on worker
+// threads and printed in the file's order as soon as they are done.
 #include "rate_command_line.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
+#include "ordered_work.h"
 #include "parent_console.h"
+#include "puzzle_line_reader.h"
 #include "rate.h"
 #include "step_text.h"
 
@@ -19,38 +20,21 @@ namespace rules {
 
 namespace {
 
+using command_line::PuzzleLine;
+using command_line::PuzzleLineReader;
+
 struct Options {
     std::string file;
     int threads = 0;
 };
-
-struct PuzzleLine {
-    int number;
-    std::string text;  // as written
-    std::array<int, 81> cells;
-};
-
-// A puzzle is the line's first word: 81 cells of 1-9, '.' or '0'.
-std::optional<std::array<int, 81>> ParsePuzzle(std::string_view word)
-{
-    if (word.size() != 81)
-        return std::nullopt;
-    std::array<int, 81> cells{};
-    for (int i = 0; i < 81; ++i) {
-        const char c = word[i];
-        if (c >= '1' && c <= '9')
-            cells[i] = c - '0';
-        else if (c != '.' && c != '0')
-            return std::nullopt;
-    }
-    return cells;
-}
 
 std::string RatingLine(const PuzzleLine& puzzle)
 {
     const logic::PuzzleRating rating = logic::Rate(puzzle.cells);
     switch (rating.verdict) {
     case logic::Verdict::Rated:
+        if (rating.steps.empty())
+            return puzzle.text + " 解済み";
         return puzzle.text + " " + RatingText(rating.er) + "/" + RatingText(rating.ep) + "/" + RatingText(rating.ed) + " " +
                TechniqueName(rating.hardest);
     case logic::Verdict::NoSolution:
@@ -101,41 +85,38 @@ std::optional<Options> ParseOptions(int argc, const char* const argv[], std::str
     return options;
 }
 
-// The puzzles of `in`; blank lines and lines starting with '#' pass
-// silently, other lines that hold no puzzle are named on `errors`.
-std::vector<PuzzleLine> ReadPuzzles(std::istream& in, std::ostream& errors)
+// Rates the puzzles of `input` as they are read and prints each line as
+// soon as it and those before it are done. The exit status.
+int RateAll(std::istream& input, const std::string& name, int threads, std::ostream& output, std::ostream& errors)
 {
-    std::vector<PuzzleLine> puzzles;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#')
-            continue;
-        const std::size_t end = line.find_first_of(" \t\r", start);
-        const std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (const auto cells = ParsePuzzle(word))
-            puzzles.push_back({number, word, *cells});
-        else
-            errors << "sudoku: line " << number << ": not a puzzle of 81 cells (1-9, . or 0), skipped\n";
+    command_line::OrderedWork work(threads, std::size_t(threads) * 4, [&output](const std::string& line) {
+        output << line << '\n' << std::flush;
+        return bool(output);
+    });
+    PuzzleLineReader reader(input);
+    std::size_t badLines = 0;
+    PuzzleLineReader::Kind kind;
+    while ((kind = reader.Next()) != PuzzleLineReader::Kind::End && kind != PuzzleLineReader::Kind::NotText) {
+        if (kind == PuzzleLineReader::Kind::NotPuzzle) {
+            // A file that is mostly no puzzles gets a few lines, not one a line.
+            if (++badLines <= kNamedBadLines)
+                errors << "sudoku: line " << reader.lineNumber() << ": not a puzzle of 81 cells (1-9, . or 0), skipped\n";
+        } else if (!work.Add([puzzle = reader.puzzle()] { return RatingLine(puzzle); })) {
+            break;
+        }
     }
-    return puzzles;
-}
-
-std::vector<std::string> RateAll(const std::vector<PuzzleLine>& puzzles, int threads)
-{
-    std::vector<std::string> lines(puzzles.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < puzzles.size(); i = next++)
-            lines[i] = RatingLine(puzzles[i]);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads && std::size_t(t) < puzzles.size(); ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
-    return lines;
+    const bool written = work.Finish();
+    if (badLines > kNamedBadLines)
+        errors << "sudoku: " << badLines - kNamedBadLines << " more lines without a puzzle skipped\n";
+    if (!written || !output.flush()) {
+        errors << "sudoku: standard output cannot be written\n";
+        return 1;
+    }
+    if (kind == PuzzleLineReader::Kind::NotText) {
+        errors << "sudoku: " << name << ": not a text file (a control character on line " << reader.lineNumber() + 1 << ")\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -152,26 +133,24 @@ std::optional<int> RunRateCommandLine(int argc, const char* const argv[], std::i
         errors << "sudoku: " << reason << "\n";
         return 1;
     }
-    std::vector<PuzzleLine> puzzles;
-    if (options->file == "-") {
-        puzzles = ReadPuzzles(input, errors);
-    } else {
-        std::ifstream file(options->file, std::ios::binary);
-        if (!file) {
-            errors << "sudoku: " << options->file << ": cannot be read\n";
-            return 1;
-        }
-        puzzles = ReadPuzzles(file, errors);
-        if (file.bad()) {
-            errors << "sudoku: " << options->file << ": cannot be read\n";
-            return 1;
-        }
-    }
     const int threads = options->threads ? options->threads
                                          : std::max(1, int(std::thread::hardware_concurrency()));
-    for (const std::string& line : RateAll(puzzles, threads))
-        output << line << "\n";
-    return 0;
+    if (options->file == "-")
+        return RateAll(input, "standard input", threads, output, errors);
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(options->file, error))
+        file.open(options->file, std::ios::binary);
+    if (!file.is_open()) {
+        errors << "sudoku: " << options->file << ": cannot be read\n";
+        return 1;
+    }
+    // A binary file is refused before any of its "lines" is reported.
+    if (std::filesystem::is_regular_file(options->file, error) && !command_line::BeginsAsText(file)) {
+        errors << "sudoku: " << options->file << ": not a text file\n";
+        return 1;
+    }
+    return RateAll(file, options->file, threads, output, errors);
 }
 
 }  // namespace rules
