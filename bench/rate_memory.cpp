@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "rate_command_line.h"
+#include "command_line.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     std::ostream output(&discard);
     std::istringstream input;
     const auto start = std::chrono::steady_clock::now();
-    const int status = *(rules::RunRateCommandLine(5, args, input, output, std::cerr));
+    const int status = command_line::RunCommandLine(5, args, input, output, std::cerr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove(file);
     rusage after{};

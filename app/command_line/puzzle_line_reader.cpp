@@ -83,4 +83,16 @@ PuzzleLineReader::Kind PuzzleLineReader::Next()
     return stopped_;
 }
 
+void BadLines::Report(std::size_t lineNumber)
+{
+    if (++count_ <= kNamed)
+        errors_ << "sudoku: line " << lineNumber << ": not a puzzle of 81 cells (1-9, . or 0), skipped\n";
+}
+
+void BadLines::Finish()
+{
+    if (count_ > kNamed)
+        errors_ << "sudoku: " << count_ - kNamed << " more lines without a puzzle skipped\n";
+}
+
 }  // namespace command_line

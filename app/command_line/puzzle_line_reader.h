@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <istream>
+#include <ostream>
 #include <string>
 
 namespace command_line {
@@ -53,6 +54,23 @@ private:
     std::size_t number_ = 0;
     PuzzleLine puzzle_;
     Kind stopped_ = Kind::Puzzle;  // Puzzle while reading goes on
+};
+
+// Lines without a puzzle, told on standard error: the first few by their
+// number, the rest counted in one line, so that a file of anything else
+// does not flood the screen.
+class BadLines {
+public:
+    static constexpr std::size_t kNamed = 10;
+
+    explicit BadLines(std::ostream& errors) : errors_(errors) {}
+    void Report(std::size_t lineNumber);
+    // The count of the lines not named, if any.
+    void Finish();
+
+private:
+    std::ostream& errors_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace command_line

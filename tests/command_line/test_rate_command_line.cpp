@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "rate_command_line.h"
+#include "command_line.h"
+#include "puzzle_line_reader.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct RunCase {
     std::vector<std::string> args;
     std::string fileText;           // the temporary file's content
     std::string stdinText;
-    std::optional<int> status;
+    int status;
     std::string output;
     std::string errors;
 };
@@ -72,7 +73,7 @@ TEST_P(RateCommandLineTest, PrintsOneLinePerPuzzleInOrder)
         argv.push_back(arg.c_str());
     std::istringstream input(c.stdinText);
     std::ostringstream output, errors;
-    EXPECT_EQ(rules::RunRateCommandLine(int(argv.size()), argv.data(), input, output, errors), c.status);
+    EXPECT_EQ(command_line::RunCommandLine(int(argv.size()), argv.data(), input, output, errors), c.status);
     EXPECT_EQ(output.str(), c.output);
     if (c.errors.empty())
         EXPECT_EQ(errors.str(), "");
@@ -86,8 +87,6 @@ const std::string kNakedSinglesLine = kNakedSingles + " 2.3/1.2/1.2 ネイキッ
 INSTANTIATE_TEST_SUITE_P(
     Runs, RateCommandLineTest,
     testing::Values(
-        RunCase{"NoArguments", {}, "", "", std::nullopt, "", ""},
-        RunCase{"OtherCommand", {"--import", "x"}, "", "", std::nullopt, "", ""},
         RunCase{"OnePuzzle", {"--rate", "@"}, kEasy + "\n", "", 0, kEasyLine, ""},
         RunCase{"InFileOrderOverThreads", {"--rate", "@", "--threads", "3"},
                 kNakedSingles + "\n" + kEasy + "\n" + kNakedSingles + "\n" + kEasy + "\n", "", 0,
@@ -108,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"MissingFile", {"--rate", "@missing"}, "", "", 1, "", "cannot be read"},
         RunCase{"AFolder", {"--rate", "@folder"}, "", "", 1, "", "cannot be read"},
         RunCase{"NoFileName", {"--rate"}, "", "", 1, "", "a file name"},
-        RunCase{"TwoFileNames", {"--rate", "@", "@"}, "", "", 1, "", "one file name only"},
+        RunCase{"TwoFileNames", {"--rate", "@", "@"}, "", "", 1, "", "only one FILE"},
+        RunCase{"OptionsBeforeTheCommand", {"--threads", "2", "@", "--rate"}, kEasy + "\n", "", 0, kEasyLine, ""},
         RunCase{"UnknownOption", {"--rate", "@", "--fast"}, "", "", 1, "", "--fast: unknown option"},
         RunCase{"ThreadsWithoutNumber", {"--rate", "@", "--threads"}, "", "", 1, "", "--threads N"},
         RunCase{"ThreadsZero", {"--rate", "@", "--threads", "0"}, "", "", 1, "", "1 to 1024"},
@@ -138,7 +138,7 @@ TEST_P(RateLineFormTest, ReadsTheFirst81Characters)
     const char* argv[] = {"sudoku", "--rate", "-", "--threads", "1"};
     std::istringstream input(GetParam().input);
     std::ostringstream output, errors;
-    EXPECT_EQ(rules::RunRateCommandLine(5, argv, input, output, errors), 0);
+    EXPECT_EQ(command_line::RunCommandLine(5, argv, input, output, errors), 0);
     EXPECT_EQ(output.str(), GetParam().output);
     EXPECT_EQ(errors.str(), "");
 }
@@ -165,10 +165,10 @@ TEST(RateCommandLine, ManyBadLinesAreNamedUpToALimitAndTheRestCounted)
     const char* argv[] = {"sudoku", "--rate", "-"};
     std::istringstream input(text);
     std::ostringstream output, errors;
-    EXPECT_EQ(rules::RunRateCommandLine(3, argv, input, output, errors), 0);
+    EXPECT_EQ(command_line::RunCommandLine(3, argv, input, output, errors), 0);
     EXPECT_EQ(output.str(), kEasyLine);
     const std::string said = errors.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), std::ptrdiff_t(rules::kNamedBadLines) + 1) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), std::ptrdiff_t(command_line::BadLines::kNamed) + 1) << said;
     EXPECT_NE(said.find("line 10:"), std::string::npos) << said;
     EXPECT_EQ(said.find("line 11:"), std::string::npos) << said;
     EXPECT_NE(said.find("15 more lines without a puzzle skipped"), std::string::npos) << said;
@@ -193,7 +193,7 @@ TEST_P(RateNotTextTest, EndsAtOnceWithAReason)
     const char* argv[] = {"sudoku", "--rate", file.c_str()};
     std::istringstream input;
     std::ostringstream output, errors;
-    EXPECT_EQ(rules::RunRateCommandLine(3, argv, input, output, errors), 1);
+    EXPECT_EQ(command_line::RunCommandLine(3, argv, input, output, errors), 1);
     EXPECT_EQ(output.str(), "");
     const std::string said = errors.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -314,7 +314,7 @@ TEST(RateCommandLine, PrintsEachResultBeforeTheInputEnds)
     std::ostringstream errors;
     std::optional<int> status;
     const char* argv[] = {"sudoku", "--rate", "-", "--threads", "2"};
-    std::thread program([&] { status = rules::RunRateCommandLine(5, argv, input, output, errors); });
+    std::thread program([&] { status = command_line::RunCommandLine(5, argv, input, output, errors); });
     // The pipe is closed and the program waited for, whatever the checks say.
     struct CloseAndWait {
         HeldOpenPipe& pipe;

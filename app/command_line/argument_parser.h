@@ -1,0 +1,13 @@
+#pragma once
+// The one parser of the command line: a command, its operand and options,
+// in any order, checked against the tables of command_table.h.
+#include "command_table.h"
+
+namespace command_line {
+
+// The command and what goes with it; throws Refusal with the reason for
+// an unknown option, a missing or extra operand or value, two commands, an
+// option given twice or one the command does not take.
+Arguments ParseArguments(int argc, const char* const argv[]);
+
+}  // namespace command_line
