@@ -11,6 +11,7 @@ namespace {
 
 const std::array kOptions = {
     Option{"--threads", "N", "使うスレッドの数（既定: すべてのコア）"},
+    Option{"--format", "F", "結果の書式: %g 問題、%r ER、%p EP、%d ED、%t 最難の解法、%% %（既定: \"%g %r/%p/%d %t\"）"},
     Option{"--level", "L", "難易度: easy, medium, hard, very-hard, hardest（1〜5）"},
     Option{"--rating", "LOW-HIGH", "評価（ER）の範囲、2.0-3.5、-1.5、6.3- のように"},
     Option{"--symmetry", "S", "対称性: none, 180, 90, left-right, up-down, diagonal, anti-diagonal"},
@@ -21,7 +22,7 @@ const std::array kOptions = {
 const std::array kCommands = {
     Command{"--rate", "FILE", "a file name (or - for standard input)",
             "FILE の問題を評価し、1行に1問ずつ書く（- は標準入力）",
-            {"--threads"}, RunRate},
+            {"--threads", "--format"}, RunRate},
     Command{"--canonical", "FILE", "a file name (or - for standard input)",
             "FILE の問題の標準形を1行に1問ずつ書く（- は標準入力）", {}, RunCanonical},
     Command{"--generate", "N", "the number of puzzles",

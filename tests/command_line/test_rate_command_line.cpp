@@ -24,6 +24,7 @@ const std::string kEasy = ".........5.43.......89...158....7....3..2.......16...
 const std::string kNakedSingles = "....25.......96..5.......1.28.....34.....7.6.765...2......5.9....3.......18.4...6";
 const std::string kEmpty(81, '.');
 const std::string kClash = "55" + std::string(79, '.');
+const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
 
 struct RunCase {
     const char* name;
@@ -129,8 +130,6 @@ struct LineFormCase {
 
 void PrintTo(const LineFormCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
-
 class RateLineFormTest : public testing::TestWithParam<LineFormCase> {};
 
 TEST_P(RateLineFormTest, ReadsTheFirst81Characters)
@@ -154,6 +153,47 @@ INSTANTIATE_TEST_SUITE_P(
                     LineFormCase{"NoLineBreakAtTheEnd", kEasy, kEasyLine},
                     LineFormCase{"CommentAndBlankLines", "# list\n\n   \n" + kEasy + "\n", kEasyLine},
                     LineFormCase{"SolvedGrid", kSolved + "\n", kSolved + " 解済み\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --format F writes the published rater's fields; a puzzle without a
+// rating has its word for the technique and 0.0 for the ratings.
+struct FormatCase {
+    const char* name;
+    std::string format;
+    std::string puzzle;
+    int status;
+    std::string line;  // or a part of the reason
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class RateFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(RateFormatTest, WritesTheFieldsAsked)
+{
+    const char* argv[] = {"sudoku", "--format", GetParam().format.c_str(), "--rate", "-"};
+    std::istringstream input(GetParam().puzzle + "\n");
+    std::ostringstream output, errors;
+    EXPECT_EQ(command_line::RunCommandLine(5, argv, input, output, errors), GetParam().status);
+    if (GetParam().status == 0) {
+        EXPECT_EQ(output.str(), GetParam().line + "\n");
+        EXPECT_EQ(errors.str(), "");
+    } else {
+        EXPECT_EQ(output.str(), "");
+        EXPECT_NE(errors.str().find(GetParam().line), std::string::npos) << errors.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RateFormatTest,
+    testing::Values(FormatCase{"AsTheDefault", "%g %r/%p/%d %t", kEasy, 0, kEasyLine.substr(0, kEasyLine.size() - 1)},
+                    FormatCase{"RatingsOnly", "ED=%r/%p/%d", kNakedSingles, 0, "ED=2.3/1.2/1.2"},
+                    FormatCase{"TechniqueFirst", "%t\t%g", kEasy, 0, "ヒドゥンシングル (Hidden Single)\t" + kEasy},
+                    FormatCase{"PercentSign", "%r 100%%", kEasy, 0, "1.5 100%"},
+                    FormatCase{"NoSolution", "%g %r %t", kClash, 0, kClash + " 0.0 解なし"},
+                    FormatCase{"Solved", "%t", kSolved, 0, "解済み"},
+                    FormatCase{"UnknownField", "%g %x", kEasy, 1, "--format %g %x: %x"},
+                    FormatCase{"PercentAtTheEnd", "%g %", kEasy, 1, "--format"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RateCommandLine, ManyBadLinesAreNamedUpToALimitAndTheRestCounted)
