@@ -16,6 +16,9 @@ namespace command_line {
 int RunCanonical(const Arguments& arguments, Streams& streams)
 {
     PuzzleInput input(arguments.operand, streams.input);
+    ResultOutput results(arguments, streams.output);
+    if (results.Complete())
+        return 0;
     std::string bytes;
     {
         // Read in blocks, each looked at for a NUL byte, so that a device
@@ -31,9 +34,8 @@ int RunCanonical(const Arguments& arguments, Streams& streams)
             throw Refusal(input.Name() + ": cannot be read");
     }
     const PuzzleTextScan scan = ReadPuzzleText(TextAsUtf8(bytes));
-    ResultOutput results(streams.output);
-    for (const ParsedPuzzle& puzzle : scan.puzzles) {
-        if (!results.Write(CanonicalForm(PuzzleCells(puzzle.puzzle)), false))
+    for (std::size_t i = 0; i < scan.puzzles.size(); ++i) {
+        if (results.Takes(i) && !results.Write(CanonicalForm(PuzzleCells(scan.puzzles[i].puzzle)), false))
             break;
     }
     results.Finish();

@@ -87,11 +87,14 @@ std::string GeneratedLine(const GenerateRequest& request, unsigned seed, unsigne
 int RunGenerate(const Arguments& arguments, Streams& streams)
 {
     const GenerateRequest request = GenerateRequestOf(arguments);
+    if (!request.seed && (arguments.Has("--part") || arguments.Has("--resume")))
+        throw Refusal("--part and --resume need --seed: every part must make the same puzzles");
     const unsigned seed = request.seed ? *request.seed : std::random_device{}();
-    ResultOutput results(streams.output);
+    ResultOutput results(arguments, streams.output);
     OrderedWork work(1, 4, [&results](const std::string& line) { return results.Write(line, true); });
     for (int i = 0; i < request.count; ++i) {
-        if (!work.Add([&request, seed, i] { return GeneratedLine(request, seed, unsigned(i)); }))
+        const auto line = [&request, seed, i] { return GeneratedLine(request, seed, unsigned(i)); };
+        if (results.Takes(std::size_t(i)) && !work.Add(line))
             break;
     }
     work.Finish();

@@ -106,12 +106,15 @@ int RunRate(const Arguments& arguments, Streams& streams)
     const std::string format = arguments.Value("--format");
     CheckFormat(format);
     PuzzleInput input(arguments.operand, streams.input);
-    ResultOutput results(streams.output);
+    ResultOutput results(arguments, streams.output);
+    if (results.Complete())
+        return 0;
     {
         OrderedWork work(threads, std::size_t(threads) * 4,
                          [&results](const std::string& line) { return results.Write(line, true); });
         PuzzleLineReader reader(input.stream());
         BadLines badLines(streams.errors);
+        std::size_t index = 0;  // of the puzzle read, counted over the whole input
         for (auto kind = reader.Next(); kind != PuzzleLineReader::Kind::End; kind = reader.Next()) {
             if (kind == PuzzleLineReader::Kind::NotText) {
                 badLines.Finish();
@@ -122,7 +125,8 @@ int RunRate(const Arguments& arguments, Streams& streams)
             }
             if (kind == PuzzleLineReader::Kind::NotPuzzle)
                 badLines.Report(reader.lineNumber());
-            else if (!work.Add([&format, puzzle = reader.puzzle()] { return RatingLine(format, puzzle); }))
+            else if (results.Takes(index++) &&
+                     !work.Add([&format, puzzle = reader.puzzle()] { return RatingLine(format, puzzle); }))
                 break;
         }
         badLines.Finish();
