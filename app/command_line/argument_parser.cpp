@@ -1,6 +1,8 @@
 #include "argument_parser.h"
 
 #include <algorithm>
+#include <charconv>
+#include <thread>
 #include <vector>
 
 namespace command_line {
@@ -77,6 +79,18 @@ Arguments ParseArguments(int argc, const char* const argv[])
             throw Refusal(name + ": not an option of " + std::string(command->name));
     }
     return arguments;
+}
+
+int ThreadCount(const Arguments& arguments)
+{
+    if (!arguments.Has("--threads"))
+        return std::max(1, int(std::thread::hardware_concurrency()));
+    const std::string value = arguments.Value("--threads");
+    int threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (error != std::errc() || end != value.data() + value.size() || threads < 1 || threads > 1024)
+        throw Refusal("--threads " + value + ": the number of threads must be 1 to 1024");
+    return threads;
 }
 
 }  // namespace command_line

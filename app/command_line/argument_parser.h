@@ -10,4 +10,8 @@ namespace command_line {
 // option given twice or one the command does not take.
 Arguments ParseArguments(int argc, const char* const argv[]);
 
+// The value of --threads, 1 to 1024; every core when it is not given.
+// Throws Refusal for another value.
+int ThreadCount(const Arguments& arguments);
+
 }  // namespace command_line

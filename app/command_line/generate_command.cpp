@@ -6,6 +6,7 @@
 #include <random>
 #include <string_view>
 
+#include "argument_parser.h"
 #include "generate_command.h"
 #include "ordered_work.h"
 #include "rate.h"
@@ -78,7 +79,7 @@ std::string GeneratedLine(const GenerateRequest& request, unsigned seed, unsigne
     std::mt19937 random(seeds);
     const auto puzzle = logic::GenerateRated(request.options, request.range, random, logic::Rate);
     if (!puzzle)
-        return {};  // nothing stops this thread's searches: not reached
+        return {};  // the search gave up
     return PuzzleLineText(puzzle->cells) + " # " + PuzzleRatingText(puzzle->rating);
 }
 
@@ -91,13 +92,21 @@ int RunGenerate(const Arguments& arguments, Streams& streams)
         throw Refusal("--part and --resume need --seed: every part must make the same puzzles");
     const unsigned seed = request.seed ? *request.seed : std::random_device{}();
     ResultOutput results(arguments, streams.output);
-    OrderedWork work(1, 4, [&results](const std::string& line) { return results.Write(line, true); });
+    bool gaveUp = false;
+    // One thread unless --threads is given: puzzle i does not depend on it.
+    const int threads = arguments.Has("--threads") ? ThreadCount(arguments) : 1;
+    OrderedWork work(threads, std::size_t(threads) * 4, [&results, &gaveUp](const std::string& line) {
+        gaveUp = line.empty();
+        return !gaveUp && results.Write(line, true);
+    });
     for (int i = 0; i < request.count; ++i) {
         const auto line = [&request, seed, i] { return GeneratedLine(request, seed, unsigned(i)); };
         if (results.Takes(std::size_t(i)) && !work.Add(line))
             break;
     }
     work.Finish();
+    if (gaveUp)
+        throw Refusal("gave up: no puzzle of the rating asked was found");
     results.Finish();
     return 0;
 }

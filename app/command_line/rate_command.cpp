@@ -1,14 +1,9 @@
 // `sudoku --rate FILE [--threads N] [--format F]`: every puzzle of FILE
 // (`-`: standard input) rated on the published difficulty scale, one line a puzzle in the
 // file's order, each printed as soon as it and those before it are done.
-#include <algorithm>
-#include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
-#include "command_table.h"
+#include "argument_parser.h"
 #include "ordered_work.h"
 #include "puzzle_input.h"
 #include "puzzle_line_reader.h"
@@ -84,18 +79,6 @@ std::string RatingLine(const std::string& format, const PuzzleLine& puzzle)
     if (!word.empty())
         return puzzle.text + " " + word;
     return FormattedLine("%g %r/%p/%d %t", puzzle, rating);
-}
-
-int ThreadCount(const Arguments& arguments)
-{
-    if (!arguments.Has("--threads"))
-        return std::max(1, int(std::thread::hardware_concurrency()));
-    const std::string value = arguments.Value("--threads");
-    int threads = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
-    if (error != std::errc() || end != value.data() + value.size() || threads < 1 || threads > 1024)
-        throw Refusal("--threads " + value + ": the number of threads must be 1 to 1024");
-    return threads;
 }
 
 }  // namespace
