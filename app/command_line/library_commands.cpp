@@ -2,7 +2,7 @@
 // import and export on sudoku.db in the current directory, without a
 // window; what was done on one line.
 #include "command_table.h"
-#include "library_transfer.h"
+#include "library_transfer_text.h"
 #include "result_output.h"
 
 namespace command_line {
