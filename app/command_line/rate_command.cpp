@@ -1,14 +1,11 @@
 // `sudoku --rate FILE [--threads N] [--format F]`: every puzzle of FILE
-// (`-`: standard input) rated on the published difficulty scale, one line a puzzle in the
-// file's order, each printed as soon as it and those before it are done.
+// (`-`: standard input) rated on the published difficulty scale, one line
+// a puzzle in the file's order, each printed as soon as it and those before
+// it are done.
 #include <string>
 
-#include "argument_parser.h"
-#include "ordered_work.h"
-#include "puzzle_input.h"
-#include "puzzle_line_reader.h"
+#include "puzzle_batch.h"
 #include "rate.h"
-#include "result_output.h"
 #include "step_text.h"
 
 namespace command_line {
@@ -85,38 +82,10 @@ std::string RatingLine(const std::string& format, const PuzzleLine& puzzle)
 
 int RunRate(const Arguments& arguments, Streams& streams)
 {
-    const int threads = ThreadCount(arguments);
     const std::string format = arguments.Value("--format");
     CheckFormat(format);
-    PuzzleInput input(arguments.operand, streams.input);
-    ResultOutput results(arguments, streams.output);
-    if (results.Complete())
-        return 0;
-    {
-        OrderedWork work(threads, std::size_t(threads) * 4,
-                         [&results](const std::string& line) { return results.Write(line, true); });
-        PuzzleLineReader reader(input.stream());
-        BadLines badLines(streams.errors);
-        std::size_t index = 0;  // of the puzzle read, counted over the whole input
-        for (auto kind = reader.Next(); kind != PuzzleLineReader::Kind::End; kind = reader.Next()) {
-            if (kind == PuzzleLineReader::Kind::NotText) {
-                badLines.Finish();
-                work.Finish();
-                results.Finish();
-                throw Refusal(input.Name() + ": not a text file (a NUL byte on line " +
-                              std::to_string(reader.lineNumber() + 1) + ")");
-            }
-            if (kind == PuzzleLineReader::Kind::NotPuzzle)
-                badLines.Report(reader.lineNumber());
-            else if (results.Takes(index++) &&
-                     !work.Add([&format, puzzle = reader.puzzle()] { return RatingLine(format, puzzle); }))
-                break;
-        }
-        badLines.Finish();
-        work.Finish();
-    }
-    results.Finish();
-    return 0;
+    return RunForEachPuzzle(arguments, streams, ResultShape::Line,
+                            [&format](const PuzzleLine& puzzle) { return RatingLine(format, puzzle); });
 }
 
 }  // namespace command_line

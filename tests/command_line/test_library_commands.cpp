@@ -2,6 +2,7 @@
 // status, what is printed, what the library holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,16 +13,13 @@
 namespace {
 
 const std::string kDots = ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-const std::string kPuzzle = [] {
-    std::string p = kDots;
-    for (char& c : p)
-        c = c == '.' ? ' ' : c;
-    return p;
-}();
 
-std::string RecordOf(const std::string& puzzle, const std::string& commentCp932)
+// The record the import makes of kDots: a space for an empty cell.
+std::string RecordOfDots(const std::string& comment)
 {
-    return puzzle + MakeCommentField(commentCp932);
+    std::string record = kDots;
+    std::replace(record.begin(), record.end(), '.', ' ');
+    return record + MakeCommentField(comment);
 }
 
 // The command line: arguments, exit status, what is printed, what the library holds.
@@ -67,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
         CommandLineCase{"UnknownOption", {"-x", "in.txt"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"OptionsInAnyOrder", {"in.txt", "--import"}, 0, false, kOneRecord + RecordOf(kPuzzle, "new"), ""},
-        CommandLineCase{"Import", {"--import", "in.txt"}, 0, false, kOneRecord + RecordOf(kPuzzle, "new"), ""},
+        CommandLineCase{"OptionsInAnyOrder", {"in.txt", "--import"}, 0, false, kOneRecord + RecordOfDots("new"), ""},
+        CommandLineCase{"Import", {"--import", "in.txt"}, 0, false, kOneRecord + RecordOfDots("new"), ""},
         CommandLineCase{"ImportWithoutFile", {"--import"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
         CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
