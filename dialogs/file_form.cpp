@@ -29,7 +29,7 @@
 #include "comment_form.h"
 #include "duplicate_search.h"
 #include "library_facts_search.h"
-#include "library_transfer.h"
+#include "library_transfer_text.h"
 #include "message_box.h"
 #include "program_font.h"
 #include "puzzle_line_filter.h"
