@@ -3,7 +3,6 @@
 #include "library_fixture.h"
 
 #include "file_access.h"
-#include "library_command_line.h"
 #include "library_transfer.h"
 
 #include <chrono>
@@ -436,62 +435,5 @@ TEST(ExportMessageTest, TellsWhatHappened)
     EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryBusy, 0}),
               "sudoku.db はほかの処理で使用中です。何も書き出していません。しばらくしてからもう一度お試しください。");
 }
-
-// The command line: arguments, exit status, what is printed, what the library holds.
-struct CommandLineCase {
-    const char* name;
-    std::vector<const char*> arguments;
-    std::optional<int> status;
-    bool printsError;
-    std::string library;      // afterwards
-    std::string exportedFile; // out.txt afterwards ("" when none)
-};
-
-const std::string kOneRecord = std::string(81, '1') + MakeCommentField("comment 1");
-
-class CommandLineTest : public LibraryTest, public ::testing::WithParamInterface<CommandLineCase> {};
-
-TEST_P(CommandLineTest, ImportsAndExportsWithoutAWindow)
-{
-    const CommandLineCase& c = GetParam();
-    WriteBytes(kOneRecord);
-    WriteBytes(kDots + " # new\n", "in.txt");
-    WriteBytes(std::string("not a puzzle\0", 13), "binary.bin");
-    std::vector<const char*> argv = {"sudoku"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    std::ostringstream output;
-    std::ostringstream errors;
-    const std::optional<int> status =
-        RunLibraryCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors);
-    EXPECT_EQ(status, c.status);
-    const std::string error = errors.str();
-    EXPECT_EQ(!error.empty(), c.printsError);
-    if (!error.empty()) {
-        EXPECT_EQ(error.find('\n'), error.size() - 1) << error; // one line
-    }
-    if (status == 0) {
-        EXPECT_FALSE(output.str().empty());
-    }
-    EXPECT_EQ(ReadBytes(), c.library);
-    EXPECT_EQ(Exists("out.txt") ? ReadBytes("out.txt") : std::string(), c.exportedFile);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineTest,
-    ::testing::Values(
-        CommandLineCase{"NoArguments", {}, std::nullopt, false, kOneRecord, ""},
-        CommandLineCase{"OtherArguments", {"-x", "in.txt"}, std::nullopt, false, kOneRecord, ""},
-        CommandLineCase{"Import", {"--import", "in.txt"}, 0, false, kOneRecord + RecordOf(kPuzzle, "new"), ""},
-        CommandLineCase{"ImportWithoutFile", {"--import"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfABinaryFile", {"--import", "binary.bin"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfTheLibraryItself", {"--import", "sudoku.db"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
-                        std::string(81, '1') + " # comment 1\r\n"},
-        CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ExportIntoAFolder", {"--export", "."}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ExportOverTheLibrary", {"--export", "sudoku.db"}, 1, true, kOneRecord, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

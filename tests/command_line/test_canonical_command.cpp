@@ -1,6 +1,6 @@
 // `sudoku --canonical FILE`: arguments, exit status, what is printed, and
 // the library left alone.
-#include "canonical_command_line.h"
+#include "command_line.h"
 #include "library_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ const std::string kPairForm = Board({{0, '1'}, {3, '2'}});
 struct CanonicalCase {
     const char* name;
     std::vector<const char*> arguments;
-    std::optional<int> status;
+    int status;
     std::string output;
     bool printsError;
     std::string errorNames;  // a text the errors hold ("" for any)
@@ -50,8 +50,7 @@ TEST_P(CanonicalCommandLine, PrintsTheFormsInOrder)
     std::istringstream input(kPair + "\n" + kPair + "\n");
     std::ostringstream output;
     std::ostringstream errors;
-    const std::optional<int> status =
-        RunCanonicalCommandLine(static_cast<int>(argv.size()), argv.data(), input, output, errors);
+    const int status = command_line::RunCommandLine(static_cast<int>(argv.size()), argv.data(), input, output, errors);
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(output.str(), c.output);
     EXPECT_EQ(!errors.str().empty(), c.printsError) << errors.str();
@@ -62,8 +61,7 @@ TEST_P(CanonicalCommandLine, PrintsTheFormsInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CanonicalCommandLine,
     ::testing::Values(
-        CanonicalCase{"NoArguments", {}, std::nullopt, "", false, ""},
-        CanonicalCase{"OtherArguments", {"--import", "two.txt"}, std::nullopt, "", false, ""},
+        CanonicalCase{"FileBeforeTheCommand", {"two.txt", "--canonical"}, 0, kCentreForm + "\n" + kPairForm + "\n", false, ""},
         CanonicalCase{"File", {"--canonical", "two.txt"}, 0, kCentreForm + "\n" + kPairForm + "\n", false, ""},
         CanonicalCase{"StandardInput", {"--canonical", "-"}, 0, kPairForm + "\n" + kPairForm + "\n", false, ""},
         CanonicalCase{"BadLineSkipped", {"--canonical", "bad.txt"}, 1, kPairForm + "\n" + kCentreForm + "\n", true,
