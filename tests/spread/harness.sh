@@ -104,7 +104,7 @@ kill_worker_midway() {
     while [ $SECONDS -lt $end ]; do
         for proc in /proc/[0-9]*; do
             pid=${proc#/proc/}
-            mapfile -d '' -t args < "$proc/cmdline" 2> /dev/null || continue
+            mapfile -d "" -t args 2> /dev/null < "$proc/cmdline" || continue
             [ "${args[0]:-}" = "$SUDOKU" ] || continue
             file=""
             for ((i = 1; i < ${#args[@]}; i++)); do
@@ -112,7 +112,7 @@ kill_worker_midway() {
             done
             case $file in "$work"/*) ;; *) continue ;; esac
             # At least one whole result, and not finished.
-            [ "$(wc -l < "$file" 2> /dev/null || echo 0)" -ge 1 ] || continue
+            [ "$(wc -l 2> /dev/null < "$file" || echo 0)" -ge 1 ] || continue
             ! tail -n 1 "$file" | grep -q '^#part ' || continue
             if kill -KILL "$pid" 2> /dev/null; then
                 echo "$file"

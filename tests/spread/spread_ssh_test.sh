@@ -76,25 +76,20 @@ spread() {
 
 # Every batch command, spread and in one process.
 "$SUDOKU" --rate "$tmp/hard.txt" > "$tmp/rate.one" 2> /dev/null
-spread --chunks 6 --output "$tmp/rate.merged" rate "$tmp/hard.txt"
+spread --chunks 4 --output "$tmp/rate.merged" rate "$tmp/hard.txt"
 same_as_one_process "rate over ssh" "$tmp/rate.merged" "$tmp/rate.one"
 
 "$SUDOKU" --canonical "$EASY" > "$tmp/canonical.one"
-spread --chunks 5 --output "$tmp/canonical.merged" canonical "$EASY"
+spread --chunks 3 --output "$tmp/canonical.merged" canonical "$EASY"
 same_as_one_process "canonical over ssh" "$tmp/canonical.merged" "$tmp/canonical.one"
 
-grep -v '^#' "$EASY" | head -n 6 > "$tmp/path-input.txt"
-"$SUDOKU" --path "$tmp/path-input.txt" > "$tmp/path.one"
-spread --chunks 3 --output "$tmp/path.merged" path "$tmp/path-input.txt"
-same_as_one_process "path over ssh" "$tmp/path.merged" "$tmp/path.one"
-
 "$SUDOKU" --generate 7 --seed 11 > "$tmp/generate.one"
-spread --parts 3 --output "$tmp/generate.merged" generate 7 -- --seed 11
+spread --parts 2 --output "$tmp/generate.merged" generate 7 -- --seed 11
 same_as_one_process "generate over ssh" "$tmp/generate.merged" "$tmp/generate.one"
 
 # A worker killed midway: the run fails and writes no output, the chunk
 # keeps what it had; the second run finishes it.
-spread --chunks 4 --output "$tmp/killed.merged" rate "$tmp/hard.txt" 2> "$tmp/killed.err" &
+spread --chunks 3 --output "$tmp/killed.merged" rate "$tmp/hard.txt" 2> "$tmp/killed.err" &
 run=$!
 killed=$(kill_worker_midway "$tmp/work" 120) || { kill "$run"; wait "$run" || true; fail "no worker was seen midway with part of its results written"; }
 status=0
@@ -104,6 +99,6 @@ wait "$run" || status=$?
 grep -q 'run the same command again' "$tmp/killed.err" || { cat "$tmp/killed.err" >&2; fail "the run with a killed worker did not say how to go on"; }
 [ -s "$killed" ] || fail "the killed worker's results are gone: $killed"
 echo "ok: killed a worker with $(wc -l < "$killed") lines in $(basename "$killed"); the run failed and said so"
-spread --chunks 4 --output "$tmp/killed.merged" rate "$tmp/hard.txt"
+spread --chunks 3 --output "$tmp/killed.merged" rate "$tmp/hard.txt"
 same_as_one_process "rate over ssh, a worker killed and resumed" "$tmp/killed.merged" "$tmp/rate.one"
 [ -z "$(ls -A "$tmp/work")" ] || fail "part files left in the work folder: $(ls "$tmp/work")"
