@@ -1,0 +1,157 @@
+#include "step_list.h"
+
+#include <algorithm>
+
+#include "next_step.h"
+#include "search_stop.h"
+#include "step_text.h"
+
+namespace rules {
+
+namespace {
+
+std::string CandidateText(const logic::Candidate& c, const char* relation)
+{
+    std::string text(1, 'r');
+    text += std::to_string(c.cell / 9 + 1);
+    text += 'c';
+    text += std::to_string(c.cell % 9 + 1);
+    text += relation;
+    text += std::to_string(c.digit);
+    return text;
+}
+
+std::string CandidatesText(const std::vector<logic::Candidate>& candidates, const char* relation)
+{
+    std::string text;
+    for (const logic::Candidate& c : candidates) {
+        if (!text.empty())
+            text += ' ';
+        text += CandidateText(c, relation);
+    }
+    return text;
+}
+
+// The checks 次の一手 makes first; a Step kind means the board has one
+// filling and its struck candidates agree with it.
+StepList Checked(const BoardCells& cells, const RemovedCandidates& removed)
+{
+    const NextHint first = FindNextHint(cells, removed);
+    StepList list;
+    list.kind = first.kind;
+    list.cells = first.cells;
+    return list;
+}
+
+}  // namespace
+
+logic::CandidateGrid PositionOf(const BoardCells& cells, const RemovedCandidates& removed)
+{
+    std::array<int, kCells> values{};
+    std::array<logic::DigitMask, kCells> struck{};
+    for (int cell = 0; cell < kCells; ++cell) {
+        values[cell] = cells[cell];
+        struck[cell] = cells[cell] == 0 ? removed[cell] : 0;
+    }
+    return logic::CandidateGrid::FromCells(values, struck);
+}
+
+logic::CandidateGrid PositionAfter(logic::CandidateGrid position, const std::vector<logic::Step>& steps,
+                                   std::size_t count)
+{
+    for (std::size_t i = 0; i < count && i < steps.size(); ++i)
+        logic::ApplyStep(steps[i], position);
+    return position;
+}
+
+StepList FindSolvingPath(const BoardCells& cells, const RemovedCandidates& removed)
+{
+    StepList list = Checked(cells, removed);
+    if (list.kind != HintKind::Step)
+        return list;
+    logic::CandidateGrid position = PositionOf(cells, removed);
+    while (!position.Solved()) {
+        std::optional<logic::Step> step = logic::NextStep(position);
+        if (SearchStopRequested())
+            return {};
+        if (!step) {
+            list.kind = HintKind::NoStep;
+            return list;
+        }
+        logic::ApplyStep(*step, position);
+        list.steps.push_back(std::move(*step));
+    }
+    return list;
+}
+
+StepList FindAllSteps(const BoardCells& cells, const RemovedCandidates& removed)
+{
+    StepList list = Checked(cells, removed);
+    if (list.kind != HintKind::Step)
+        return list;
+    std::optional<logic::Step> step = logic::NextStep(PositionOf(cells, removed));
+    if (SearchStopRequested())
+        return {};
+    if (step)
+        list.steps.push_back(std::move(*step));
+    else
+        list.kind = HintKind::NoStep;
+    return list;
+}
+
+std::string PlacementsText(const logic::Step& step)
+{
+    return CandidatesText(step.placements, "=");
+}
+
+std::string EliminationsText(const logic::Step& step)
+{
+    return CandidatesText(step.eliminations, "<>");
+}
+
+std::vector<std::string> StepListHeader(bool numbered)
+{
+    std::vector<std::string> header{"手筋", "難易度", "置く", "消す"};
+    if (numbered)
+        header.insert(header.begin(), "番号");
+    return header;
+}
+
+std::vector<std::string> StepListLine(const logic::Step& step, int number)
+{
+    std::vector<std::string> line{TechniqueName(step.technique), RatingText(step.rating), PlacementsText(step),
+                                  EliminationsText(step)};
+    if (number > 0)
+        line.insert(line.begin(), std::to_string(number));
+    return line;
+}
+
+std::string SolvingPathText(const std::vector<logic::Step>& steps)
+{
+    std::string text;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::vector<std::string> line = StepListLine(steps[i], int(i) + 1);
+        for (std::size_t field = 0; field < line.size(); ++field)
+            text += (field ? "\t" : "") + line[field];
+        text += "\n";
+    }
+    return text;
+}
+
+std::string StepListMessage(const StepList& list)
+{
+    switch (list.kind) {
+    case HintKind::Step: return {};
+    case HintKind::NoStep:
+        if (!list.steps.empty())
+            return "ここから先に使える手筋が見つかりませんでした。";
+        break;
+    default: break;
+    }
+    NextHint hint;
+    hint.kind = list.kind;
+    hint.cells = list.cells;
+    return HintMessage(hint);
+}
+
+}  // namespace rules
