@@ -92,17 +92,22 @@ void StepListWindow::SetSteps(std::vector<logic::Step> steps, int firstNumber)
 {
     steps_ = std::move(steps);
     firstNumber_ = firstNumber;
-    const QSignalBlocker quiet(list_);
-    list_->clear();
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        QStringList fields;
-        for (const std::string& field : rules::StepListLine(steps_[i], numbered_ ? firstNumber + int(i) : 0))
-            fields << QString::fromStdString(field);
-        list_->addTopLevelItem(new QTreeWidgetItem(fields));
+    {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            QStringList fields;
+            for (const std::string& field : rules::StepListLine(steps_[i], numbered_ ? firstNumber + int(i) : 0))
+                fields << QString::fromStdString(field);
+            list_->addTopLevelItem(new QTreeWidgetItem(fields));
+        }
     }
-    list_->setCurrentItem(nullptr);
     Listed();
-    Chosen(-1);
+    // The first line is chosen at once, so the keys move on from it.
+    if (steps_.empty())
+        Chosen(-1);
+    else
+        list_->setCurrentItem(list_->topLevelItem(0));
 }
 
 void StepListWindow::SetMessage(const QString& text)
