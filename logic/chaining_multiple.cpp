@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "chaining.h"
+#include "technique_catalogue.h"
 #include "chaining_reach.h"
 #include "singles_clash.h"
 #include "search_stop.h"
@@ -65,12 +66,12 @@ ImplicationsPool& PoolForDepth(int depth)
 double BaseOf(const ChainingKind& kind)
 {
     if (kind.level >= 2)
-        return 9.5 + 0.5 * (kind.level - 2);
+        return BaseDifficulty(Technique::NestedForcingChain) + kNestingLevelDifficulty * (kind.level - 2);
     if (kind.level == 1)
-        return 9.0;
+        return BaseDifficulty(Technique::DynamicForcingChainPlus);
     if (kind.nishio)
-        return 7.5;
-    return kind.dynamic ? 8.5 : 8.0;
+        return BaseDifficulty(Technique::NishioForcingChain);
+    return BaseDifficulty(kind.dynamic ? Technique::DynamicCellForcingChain : Technique::CellForcingChain);
 }
 
 enum class Shape { Cell, Region, Contradiction, Double };

@@ -57,6 +57,7 @@ std::string RatingLine(const PuzzleLine& puzzle)
         return puzzle.text + " 解なし";
     case logic::Verdict::SeveralSolutions:
         return puzzle.text + " 解が複数";
+    case logic::Verdict::NoStep:
     case logic::Verdict::Stopped:
         break;
     }
