@@ -4,6 +4,7 @@
 
 #include "next_step.h"
 #include "search_stop.h"
+#include "solving_path.h"
 #include "step_text.h"
 
 namespace rules {
@@ -69,18 +70,13 @@ StepList FindSolvingPath(const BoardCells& cells, const RemovedCandidates& remov
     StepList list = Checked(cells, removed);
     if (list.kind != HintKind::Step)
         return list;
-    logic::CandidateGrid position = PositionOf(cells, removed);
-    while (!position.Solved()) {
-        std::optional<logic::Step> step = logic::NextStep(position);
-        if (SearchStopRequested())
-            return {};
-        if (!step) {
-            list.kind = HintKind::NoStep;
-            return list;
-        }
-        logic::ApplyStep(*step, position);
-        list.steps.push_back(std::move(*step));
-    }
+    const logic::CandidateGrid position = PositionOf(cells, removed);
+    list.steps = logic::SolvingPath(position);
+    if (SearchStopRequested())
+        return {};
+    // A path that stops short of the solution: no technique applies there.
+    if (!PositionAfter(position, list.steps, list.steps.size()).Solved())
+        list.kind = HintKind::NoStep;
     return list;
 }
 
@@ -89,12 +85,10 @@ StepList FindAllSteps(const BoardCells& cells, const RemovedCandidates& removed)
     StepList list = Checked(cells, removed);
     if (list.kind != HintKind::Step)
         return list;
-    std::optional<logic::Step> step = logic::NextStep(PositionOf(cells, removed));
+    list.steps = logic::AllSteps(PositionOf(cells, removed));
     if (SearchStopRequested())
         return {};
-    if (step)
-        list.steps.push_back(std::move(*step));
-    else
+    if (list.steps.empty())
         list.kind = HintKind::NoStep;
     return list;
 }
