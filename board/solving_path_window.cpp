@@ -46,7 +46,7 @@ SolvingPathWindow::SolvingPathWindow(QWidget* parent, StepWindowHost host)
     connect(copy_, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(QString::fromStdString(rules::SolvingPathText(steps_)));
     });
-    resize(900, 520);
+    resize(1040, 560);
 }
 
 rules::StepList SolvingPathWindow::Find(const StepWindowHost::Board& board) const
