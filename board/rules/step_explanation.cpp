@@ -26,23 +26,17 @@ std::string Digit(int digit)
     return std::to_string(digit);
 }
 
-// "r3c7", as solvers write a cell in chains.
-std::string Short(int cell)
-{
-    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
-}
-
 // "r3c7 が 5" / "r3c7 が 5 でない"
 std::string State(const Candidate& c, bool on)
 {
-    return Short(c.cell) + " が " + Digit(c.digit) + (on ? "" : " でない");
+    return CellCode(c.cell) + " が " + Digit(c.digit) + (on ? "" : " でない");
 }
 
 std::string LinkClause(const ChainLink& link)
 {
-    const std::string from = Short(link.from.cell) + " が " + Digit(link.from.digit) + (link.fromOn ? " なら" : " でなければ");
-    const std::string to = link.toOn ? Short(link.to.cell) + " が " + Digit(link.to.digit)
-                                     : Short(link.to.cell) + " は " + Digit(link.to.digit) + " ではない";
+    const std::string from = CellCode(link.from.cell) + " が " + Digit(link.from.digit) + (link.fromOn ? " なら" : " でなければ");
+    const std::string to = link.toOn ? CellCode(link.to.cell) + " が " + Digit(link.to.digit)
+                                     : CellCode(link.to.cell) + " は " + Digit(link.to.digit) + " ではない";
     return from + " " + to;
 }
 
@@ -253,12 +247,12 @@ std::string Exclusion(const Step& step)
             }
             ways.swap(longer);
         }
-        text += "・" + Short(struck.cell) + " が " + Digit(struck.digit) + " のとき:";
+        text += "・" + CellCode(struck.cell) + " が " + Digit(struck.digit) + " のとき:";
         for (const auto& way : ways) {
             std::string values;
             for (std::size_t k = 0; k < bases.size(); ++k)
                 if (bases[k] != struck.cell)
-                    values += (values.empty() ? "" : "、") + Short(bases[k]) + "=" + Digit(way[k]);
+                    values += (values.empty() ? "" : "、") + CellCode(bases[k]) + "=" + Digit(way[k]);
             std::string why;
             for (std::size_t a = 0; a < bases.size() && why.empty(); ++a)
                 for (std::size_t b = a + 1; b < bases.size() && why.empty(); ++b)
@@ -272,7 +266,7 @@ std::string Exclusion(const Step& step)
                     taken |= logic::DigitBit(digit);
                 const logic::DigitMask own = DigitsOf(step, excluder, 0);
                 if (own && !(own & ~taken))
-                    why = Short(excluder) + "（" + DigitList(own) + "）に入る数字がない";
+                    why = CellCode(excluder) + "（" + DigitList(own) + "）に入る数字がない";
             }
             text += " " + values + " なら " + (why.empty() ? std::string("?") : why) + "。";
         }
@@ -314,7 +308,7 @@ std::string BranchKind(const Step& step)
     if (branches == 1)
         return "次の仮定から矛盾（同じマスに二つの数字、または数字やマスの置き場所がなくなる）が出るので、その仮定は成り立ちません。\n";
     if (branches == 2 && step.candidates.size() == 1)
-        return Short(step.candidates[0].cell) + " に " + Digit(step.candidates[0].digit) +
+        return CellCode(step.candidates[0].cell) + " に " + Digit(step.candidates[0].digit) +
                " が入っても入らなくても、同じ結論になります。\n";
     return "マス " + (step.cells.empty() ? std::string() : Cell(step.cells[0])) +
            " のどの候補を置いても、同じ結論になります。\n";
@@ -327,7 +321,7 @@ std::string ClashText(const std::vector<ChainLink>& links)
     for (const ChainLink& a : links)
         for (const ChainLink& b : links)
             if (a.to == b.to && a.toOn && !b.toOn)
-                return "→ " + Short(a.to.cell) + " が " + Digit(a.to.digit) + " であり、" + Digit(a.to.digit) +
+                return "→ " + CellCode(a.to.cell) + " が " + Digit(a.to.digit) + " であり、" + Digit(a.to.digit) +
                        " でもない: 矛盾です。\n";
     return {};
 }
@@ -373,7 +367,7 @@ std::string Forcing(const Step& step)
 
 std::string Node(const Candidate& c)
 {
-    return "(" + Digit(c.digit) + ")" + Short(c.cell);
+    return "(" + Digit(c.digit) + ")" + CellCode(c.cell);
 }
 
 std::string Sign(const ChainLink& link)

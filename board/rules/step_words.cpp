@@ -13,6 +13,11 @@ std::string Cell(int cell)
     return CellName(cell, false);
 }
 
+std::string CellCode(int cell)
+{
+    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+}
+
 std::string CellList(const std::vector<int>& cells)
 {
     std::string text;

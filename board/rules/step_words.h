@@ -11,6 +11,8 @@ namespace rules {
 
 // "3行5列"
 std::string Cell(int cell);
+// "r3c5", as solvers write a cell in chains and paths.
+std::string CellCode(int cell);
 // "3行5列、3行6列"
 std::string CellList(const std::vector<int>& cells);
 // "3と5" for a digit mask.
