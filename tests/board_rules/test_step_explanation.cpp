@@ -33,13 +33,7 @@ CandidateGrid ChainPosition(const char* file, Technique technique)
         if (std::string(file) != "chain_nested_position.txt" && !(in >> kind >> rating))
             break;
         if (std::string(file) == "chain_nested_position.txt" || Technique(kind) == technique) {
-            std::array<int, 81> cells{};
-            std::array<logic::DigitMask, 81> removed{};
-            for (int c = 0; c < 81; ++c) {
-                cells[c] = values[c] >= '1' && values[c] <= '9' ? values[c] - '0' : 0;
-                removed[c] = logic::DigitMask(std::stoi(removedHex.substr(3 * c, 3), nullptr, 16));
-            }
-            return CandidateGrid::FromCells(cells, removed);
+            return logic_test::PositionFromHex(values, removedHex);
         }
     }
     ADD_FAILURE() << "no position for technique " << int(technique);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "finders.h"
+#include "position_text.h"
 #include "step_check.h"
 
 namespace {
@@ -31,13 +32,7 @@ std::vector<Position> Positions()
     std::string puzzle, values, removedHex;
     int technique = 0, rating = 0;
     while (in >> puzzle >> values >> removedHex >> technique >> rating) {
-        std::array<int, 81> cells{};
-        std::array<logic::DigitMask, 81> removed{};
-        for (int c = 0; c < 81; ++c) {
-            cells[c] = values[c] >= '1' && values[c] <= '9' ? values[c] - '0' : 0;
-            removed[c] = logic::DigitMask(std::stoi(removedHex.substr(3 * c, 3), nullptr, 16));
-        }
-        positions.push_back({CandidateGrid::FromCells(cells, removed), Technique(technique)});
+        positions.push_back({logic_test::PositionFromHex(values, removedHex), Technique(technique)});
     }
     return positions;
 }
