@@ -23,6 +23,7 @@
 // the units where this cell is the digit's first place (box, row, column),
 // and after its digits, its cell chain. The static search starts only from
 // cells of three candidates or more, as the rater does.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -210,6 +211,7 @@ private:
 
     static void AddLinks(const Implications& imp, int node, Step& step)
     {
+        step.branchStarts.push_back(int(step.links.size()));
         imp.ForEachLink(node, [&](int from, int to) {
             step.links.push_back({CandidateValue(CandidateOfNode(from)), IsOn(from),
                                   CandidateValue(CandidateOfNode(to)), IsOn(to)});
@@ -263,6 +265,19 @@ private:
             step.candidates.push_back(CandidateValue(candidate));
             step.candidates.push_back(CandidateValue(CandidateOfNode(imp.ClashKept())));
             AddLinks(imp, imp.ClashKept(), step);
+            // The other side of the clash, in the same branch, each link once.
+            const std::size_t kept = step.links.size();
+            imp.ForEachClashLink([&](int from, int to) {
+                const ChainLink link{CandidateValue(CandidateOfNode(from)), IsOn(from),
+                                     CandidateValue(CandidateOfNode(to)), IsOn(to)};
+                const bool known = std::any_of(step.links.begin(), step.links.begin() + long(kept),
+                                               [&](const ChainLink& k) {
+                                                   return k.from == link.from && k.fromOn == link.fromOn &&
+                                                          k.to == link.to && k.toOn == link.toOn;
+                                               });
+                if (!known)
+                    step.links.push_back(link);
+            });
             best_.Take(difficulty, complexity, kRankContradiction, std::move(step));
         }
     }

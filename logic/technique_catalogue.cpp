@@ -20,7 +20,8 @@ ChainingKind Chains(bool multiple, bool dynamic, bool nishio, int level)
 // level finds what the one below it cannot, at a higher rating.
 void FindNestedChains(const CandidateGrid& grid, StepSink& sink)
 {
-    for (int level = 2; level <= 5 && sink.Steps().empty(); ++level)
+    const std::size_t before = sink.Steps().size();
+    for (int level = 2; level <= 5 && sink.Steps().size() == before; ++level)
         FindChainStep(grid, Chains(true, true, false, level), sink);
 }
 

@@ -24,12 +24,6 @@ struct Options {
     int threads = 0;
 };
 
-struct PuzzleLine {
-    int number;
-    std::string text;  // as written
-    std::array<int, 81> cells;
-};
-
 // A puzzle is the line's first word: 81 cells of 1-9, '.' or '0'.
 std::optional<std::array<int, 81>> ParsePuzzle(std::string_view word)
 {
@@ -102,26 +96,6 @@ std::optional<Options> ParseOptions(int argc, const char* const argv[], std::str
     return options;
 }
 
-// The puzzles of `in`; blank lines and lines starting with '#' pass
-// silently, other lines that hold no puzzle are named on `errors`.
-std::vector<PuzzleLine> ReadPuzzles(std::istream& in, std::ostream& errors)
-{
-    std::vector<PuzzleLine> puzzles;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#')
-            continue;
-        const std::size_t end = line.find_first_of(" \t\r", start);
-        const std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (const auto cells = ParsePuzzle(word))
-            puzzles.push_back({number, word, *cells});
-        else
-            errors << "sudoku: line " << number << ": not a puzzle of 81 cells (1-9, . or 0), skipped\n";
-    }
-    return puzzles;
-}
-
 std::vector<std::string> RateAll(const std::vector<PuzzleLine>& puzzles, int threads)
 {
     std::vector<std::string> lines(puzzles.size());
@@ -141,6 +115,26 @@ std::vector<std::string> RateAll(const std::vector<PuzzleLine>& puzzles, int thr
 
 }  // namespace
 
+// The puzzles of `in`; blank lines and lines starting with '#' pass
+// silently, other lines that hold no puzzle are named on `errors`.
+std::vector<PuzzleLine> ReadPuzzleLines(std::istream& in, std::ostream& errors)
+{
+    std::vector<PuzzleLine> puzzles;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        const std::size_t end = line.find_first_of(" \t\r", start);
+        const std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (const auto cells = ParsePuzzle(word))
+            puzzles.push_back({number, word, *cells});
+        else
+            errors << "sudoku: line " << number << ": not a puzzle of 81 cells (1-9, . or 0), skipped\n";
+    }
+    return puzzles;
+}
+
 std::optional<int> RunRateCommandLine(int argc, const char* const argv[], std::istream& input,
                                       std::ostream& output, std::ostream& errors)
 {
@@ -155,14 +149,14 @@ std::optional<int> RunRateCommandLine(int argc, const char* const argv[], std::i
     }
     std::vector<PuzzleLine> puzzles;
     if (options->file == "-") {
-        puzzles = ReadPuzzles(input, errors);
+        puzzles = ReadPuzzleLines(input, errors);
     } else {
         std::ifstream file(options->file, std::ios::binary);
         if (!file) {
             errors << "sudoku: " << options->file << ": cannot be read\n";
             return 1;
         }
-        puzzles = ReadPuzzles(file, errors);
+        puzzles = ReadPuzzleLines(file, errors);
         if (file.bad()) {
             errors << "sudoku: " << options->file << ": cannot be read\n";
             return 1;

@@ -10,6 +10,7 @@
 
 #include "board_search.h"
 #include "next_step.h"
+#include "position_text.h"
 #include "rate.h"
 #include "search_stop.h"
 #include "solving_path.h"
@@ -141,6 +142,26 @@ TEST(SolvingPath, GivesUpWhenAskedToStop)
     ScopedSearchStop scope(&stop);
     EXPECT_TRUE(logic::SolvingPath(CandidateGrid::FromCells(puzzles.front())).empty());
     EXPECT_TRUE(logic::AllSteps(CandidateGrid::FromCells(puzzles.front())).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The nested chains' row reports its step in a list that already holds
+// steps of easier rows: where dynamic chains, even with the easier
+// techniques inside, find nothing.
+TEST(Catalogue, NestedRowAddsToAListThatHoldsSteps)
+{
+    std::ifstream in(std::string(LOGIC_TEST_DATA_DIR) + "/chain_nested_position.txt");
+    std::string puzzle, values, removedHex;
+    ASSERT_TRUE(in >> puzzle >> values >> removedHex);
+    const CandidateGrid grid = logic_test::PositionFromHex(values, removedHex);
+    logic::StepSink sink(logic::StepSink::Mode::All);
+    sink.Add(Step{});
+    logic::Catalogue()[std::size_t(logic::Technique::NestedForcingChain)].finder(grid, sink);
+    ASSERT_EQ(sink.Steps().size(), 2u);
+    EXPECT_EQ(sink.Steps().back().technique, logic::Technique::NestedForcingChain);
 }
 
 }  // namespace
