@@ -12,6 +12,7 @@
 #include "board_state.h"
 #include "chain_panel.h"
 #include "form1.h"
+#include "step_list.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void TForm1::PresentHint()
         SetStatusText(QString::fromStdString(
             rules::HintStatusText(step, std::min(shownHint->level, rules::kHintTechnique))));
         if (shownHint->level >= rules::kHintWhole) {
-            panelText = QString::fromStdString(rules::HintStepText(step));
+            panelText = QString::fromStdString(rules::StepExplanationText(step));
             offerApply = true;
             chained = &step;
         }

@@ -70,7 +70,7 @@ void SolvingPathWindow::Chosen(int row)
         return;
     }
     const logic::Step& step = steps_[row];
-    explanation_->setText(QString::fromStdString(rules::HintStepText(step)));
+    explanation_->setText(QString::fromStdString(rules::StepExplanationText(step)));
     chain_->SetStep(&step);  // draws the board at the step through the panel
 }
 

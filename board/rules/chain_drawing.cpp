@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "step_text.h"
+
 namespace rules {
 
 CandidatePlace PlaceOf(logic::Candidate candidate)
@@ -67,9 +69,14 @@ ChainDrawing DrawChain(const std::vector<logic::ChainLink>& links, const std::ve
 std::vector<ChainView> ChainViews(const logic::Step& step)
 {
     std::vector<ChainView> views;
-    if (step.links.empty())
-        return views;
-    views.push_back({"つながり", DrawChain(step.links), {}});
+    if (!step.links.empty())
+        views.push_back({"つながり", DrawChain(step.links, step.branchStarts), EurekaNotation(step)});
+    for (std::size_t i = 0; i < step.inner.size(); ++i) {
+        const logic::Step& inner = step.inner[i];
+        if (!inner.links.empty())
+            views.push_back({"内側のつながり " + std::to_string(i + 1), DrawChain(inner.links, inner.branchStarts),
+                             EurekaNotation(inner)});
+    }
     return views;
 }
 

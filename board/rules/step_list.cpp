@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "next_step.h"
+#include "path_command_line.h"
 #include "search_stop.h"
 #include "solving_path.h"
 #include "step_text.h"
@@ -10,28 +11,6 @@
 namespace rules {
 
 namespace {
-
-std::string CandidateText(const logic::Candidate& c, const char* relation)
-{
-    std::string text(1, 'r');
-    text += std::to_string(c.cell / 9 + 1);
-    text += 'c';
-    text += std::to_string(c.cell % 9 + 1);
-    text += relation;
-    text += std::to_string(c.digit);
-    return text;
-}
-
-std::string CandidatesText(const std::vector<logic::Candidate>& candidates, const char* relation)
-{
-    std::string text;
-    for (const logic::Candidate& c : candidates) {
-        if (!text.empty())
-            text += ' ';
-        text += CandidateText(c, relation);
-    }
-    return text;
-}
 
 // The checks 次の一手 makes first; a Step kind means the board has one
 // filling and its struck candidates agree with it.
@@ -95,12 +74,16 @@ StepList FindAllSteps(const BoardCells& cells, const RemovedCandidates& removed)
 
 std::string PlacementsText(const logic::Step& step)
 {
-    return CandidatesText(step.placements, "=");
+    logic::Step placed{};
+    placed.placements = step.placements;
+    return StepChangesText(placed);
 }
 
 std::string EliminationsText(const logic::Step& step)
 {
-    return CandidatesText(step.eliminations, "<>");
+    logic::Step struck{};
+    struck.eliminations = step.eliminations;
+    return StepChangesText(struck);
 }
 
 std::vector<std::string> StepListHeader(bool numbered)
@@ -120,15 +103,16 @@ std::vector<std::string> StepListLine(const logic::Step& step, int number)
     return line;
 }
 
+std::string StepExplanationText(const logic::Step& step)
+{
+    return TechniqueName(step.technique) + "  難易度 " + RatingText(step.rating) + "\n\n" + ExplainStep(step);
+}
+
 std::string SolvingPathText(const std::vector<logic::Step>& steps)
 {
     std::string text;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::vector<std::string> line = StepListLine(steps[i], int(i) + 1);
-        for (std::size_t field = 0; field < line.size(); ++field)
-            text += (field ? "\t" : "") + line[field];
-        text += "\n";
-    }
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        text += PathStepLine(int(i) + 1, steps[i]) + "\n";
     return text;
 }
 

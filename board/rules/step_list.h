@@ -33,13 +33,17 @@ logic::CandidateGrid PositionOf(const BoardCells& cells, const RemovedCandidates
 logic::CandidateGrid PositionAfter(logic::CandidateGrid position, const std::vector<logic::Step>& steps,
                                    std::size_t count);
 
-// What a step places and strikes, as solvers write it: "r3c4=5",
-// "r3c7<>2 r3c8<>2"; "" for none.
+// What a step places and strikes, as solvers write it and `sudoku --path`
+// prints it: "r3c4=5", "r3c7-2 r3c8-24"; "" for none.
 std::string PlacementsText(const logic::Step& step);
 std::string EliminationsText(const logic::Step& step);
 
-// The path as text, a line per step: number, technique, rating, what it
-// places and what it strikes, separated by tabs.
+// A step's words above its chain: the technique, its rating and the
+// explanation; the chain's notation is shown (and copied) on its own.
+std::string StepExplanationText(const logic::Step& step);
+
+// The path as text, a line per step as `sudoku --path` prints it: number,
+// technique, rating and what it changes.
 std::string SolvingPathText(const std::vector<logic::Step>& steps);
 
 // The window's words.

@@ -23,6 +23,7 @@
 #include "chain_overlay.h"
 #include "form1.h"
 #include "form1_test_access.h"
+#include "typed_board.h"
 #include "solving_path_window.h"
 
 namespace {
@@ -39,24 +40,6 @@ const QString kChainPuzzle = QStringLiteral(
 QLineEdit* Cell(int index)
 {
     return Form1->Cells()[index];
-}
-
-void Type(const QString& board)
-{
-    for (int i = 0; i < 81; ++i) {
-        const bool digit = board[i] != u'.';
-        Cell(i)->setText(digit ? QString(board[i]) : QStringLiteral(" "));
-        grid[i] = digit ? board[i].digitValue() : 0;
-    }
-    TForm1TestAccess::CheckCompletion(*Form1);
-}
-
-QString Board()
-{
-    QString board;
-    for (int i = 0; i < 81; ++i)
-        board += grid[i] ? QChar(u'0' + grid[i]) : QChar(u'.');
-    return board;
 }
 
 QUndoStack* History()
@@ -223,7 +206,7 @@ void TestStepWindows::menuItemsSitNextToNextStep()
 
 void TestStepWindows::pathListsEveryStepToTheSolution()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     SolvingPathWindow* window = OpenPath();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -234,7 +217,7 @@ void TestStepWindows::pathListsEveryStepToTheSolution()
     for (int row = 0; row < list->topLevelItemCount(); ++row)
         QCOMPARE(Row(list, row), row + 1);
     // The path is made for the board; the board itself stays as it was.
-    QCOMPARE(Board(), kPuzzle);
+    QCOMPARE(GridText(), kPuzzle);
     list->setCurrentItem(list->topLevelItem(2));
     const QString explanation = BoardPart<QLabel>(window, "StepExplanation")->text();
     QVERIFY2(explanation.contains(QStringLiteral("難易度")), qPrintable(explanation));
@@ -243,7 +226,7 @@ void TestStepWindows::pathListsEveryStepToTheSolution()
 
 void TestStepWindows::advanceIsOneUndoableStep()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     SolvingPathWindow* window = OpenPath();
     QTreeWidget* list = window->List();
     const std::vector<logic::Step> steps = window->Steps();
@@ -266,26 +249,26 @@ void TestStepWindows::advanceIsOneUndoableStep()
     // To the end: the solution, then one undo takes it all back.
     list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
     QTest::mouseClick(BoardPart<QPushButton>(window, "AdvanceButton"), Qt::LeftButton);
-    QCOMPARE(Board(), kSolution);
+    QCOMPARE(GridText(), kSolution);
     QCOMPARE(Form1->StatusText(), QStringLiteral("   *** おめでとう！正解です ***"));
     QVERIFY(BoardPart<QLabel>(window, "StepListMessage")->text().contains(QStringLiteral("埋まって")));
     MenuItem(Form1, "UndoMenu")->trigger();
     MenuItem(Form1, "UndoMenu")->trigger();
-    QCOMPARE(Board(), kPuzzle);
+    QCOMPARE(GridText(), kPuzzle);
     QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1), (std::array<std::uint16_t, 81>{}));
 }
 
 void TestStepWindows::pathOfAChangedBoardIsNotApplied()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     SolvingPathWindow* window = OpenPath();
     Cell(0)->setFocus();
     QTest::keyClick(Cell(0), Qt::Key_6);
-    const QString board = Board();
+    const QString board = GridText();
     const int start = History()->index();
     window->List()->setCurrentItem(window->List()->topLevelItem(0));
     QTest::mouseClick(BoardPart<QPushButton>(window, "AdvanceButton"), Qt::LeftButton);
-    QCOMPARE(Board(), board);
+    QCOMPARE(GridText(), board);
     QCOMPARE(History()->index(), start);
     QVERIFY(BoardPart<QLabel>(window, "StepListMessage")->text().contains(QStringLiteral("盤面が変わりました")));
     // 盤面から作り直す makes the path of the board as it stands now.
@@ -298,17 +281,20 @@ void TestStepWindows::pathOfAChangedBoardIsNotApplied()
 
 void TestStepWindows::pathIsCopiedAsText()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     SolvingPathWindow* window = OpenPath();
     QApplication::clipboard()->clear();
     QTest::mouseClick(BoardPart<QPushButton>(window, "CopyPathButton"), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), window->List()->topLevelItemCount());
+    QTreeWidget* list = window->List();
+    QCOMPARE(lines.size(), list->topLevelItemCount());
+    // A line per step: its number, technique, rating and changes, as listed.
     for (int row = 0; row < lines.size(); ++row) {
-        const QStringList fields = lines[row].split(u'\t');
-        QCOMPARE(fields.size(), window->List()->columnCount());
-        for (int column = 0; column < fields.size(); ++column)
-            QCOMPARE(fields[column], window->List()->topLevelItem(row)->text(column));
+        QStringList fields;
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (!list->topLevelItem(row)->text(column).isEmpty())
+                fields << list->topLevelItem(row)->text(column);
+        QCOMPARE(lines[row], fields.join(u' '));
     }
 }
 
@@ -317,7 +303,7 @@ void TestStepWindows::pathIsCopiedAsText()
 // steps before it are made.
 void TestStepWindows::chainStepsAreDrawnOnTheBoardAndBeside()
 {
-    Type(kChainPuzzle);
+    TypeBoard(*Form1, kChainPuzzle);
     SolvingPathWindow* window = OpenPath();
     const std::vector<logic::Step> steps = window->Steps();
     const auto chained = std::find_if(steps.begin(), steps.end(), [](const logic::Step& s) { return !s.links.empty(); });
@@ -346,13 +332,13 @@ void TestStepWindows::chainStepsAreDrawnOnTheBoardAndBeside()
 
 void TestStepWindows::allStepsShowOnTheBoardAndApply()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     AllStepsWindow* window = OpenAll();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("すべての手"));
     QTreeWidget* list = window->List();
     QVERIFY(list->topLevelItemCount() > 0);
-    QCOMPARE(Board(), kPuzzle);
+    QCOMPARE(GridText(), kPuzzle);
     const logic::Step first = window->Steps().front();
     list->setCurrentItem(list->topLevelItem(0));
     QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 3);
@@ -366,12 +352,12 @@ void TestStepWindows::allStepsShowOnTheBoardAndApply()
     QVERIFY(list->topLevelItemCount() > 0);
     QVERIFY(BoardPart<QLabel>(window, "StepListMessage")->isHidden());
     MenuItem(Form1, "UndoMenu")->trigger();
-    QCOMPARE(Board(), kPuzzle);
+    QCOMPARE(GridText(), kPuzzle);
 }
 
 void TestStepWindows::searchesRunBesideTheWindow()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     QList<bool> onWindowThread;
     Form1->SetSearchSeam([&onWindowThread] {
         onWindowThread << (QThread::currentThread() == QCoreApplication::instance()->thread());

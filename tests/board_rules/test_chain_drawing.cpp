@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chain_drawing.h"
+#include "step_text.h"
 
 using logic::Candidate;
 using logic::ChainLink;
@@ -132,6 +133,35 @@ TEST(ChainDrawing, CandidatesSitWhereTheCellShowsThem)
     };
     for (const Row& row : rows)
         EXPECT_EQ(rules::PlaceOf(row.candidate), row.place) << row.candidate.digit;
+}
+
+// A nested chain: its own chain first, drawn with the branches the step
+// gives, then each inner chain it leans on, each with its own notation; a
+// step without links has nothing to draw.
+TEST(ChainDrawing, ViewsOfANestedChainOpenEachInnerChainInTurn)
+{
+    logic::Step inner{};
+    inner.technique = logic::Technique::ForcingXChain;
+    inner.links = {Strong(r3c1, r3c7), Weak(r3c7, r8c7), Strong(r8c7, r8c2)};
+    logic::Step step{};
+    step.technique = logic::Technique::NestedForcingChain;
+    step.links = {Weak(c11_1, c15_1), Strong(c15_1, c15_4), Weak(c11_2, c91_2), Strong(c91_2, c99_4)};
+    step.branchStarts = {0, 2};
+    step.inner = {logic::Step{}, inner};  // the first leans on no links: no view
+
+    const std::vector<rules::ChainView> views = rules::ChainViews(step);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0].title, "つながり");
+    EXPECT_EQ(views[0].drawing.branches, 2);
+    EXPECT_EQ(views[0].drawing.arrows[2].branch, 1);
+    EXPECT_EQ(views[0].notation, rules::EurekaNotation(step));
+    EXPECT_EQ(views[1].title, "内側のつながり 2");
+    EXPECT_EQ(views[1].drawing.arrows.size(), 3u);
+    EXPECT_EQ(views[1].drawing.arrows[0].from, r3c1);
+    EXPECT_EQ(views[1].notation, rules::EurekaNotation(inner));
+    EXPECT_FALSE(views[1].notation.empty());
+
+    EXPECT_TRUE(rules::ChainViews(logic::Step{}).empty());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board_text.h"
 #include "candidate_grid.h"
+#include "path_command_line.h"
 #include "step_list.h"
 
 using rules::HintKind;
@@ -21,10 +23,7 @@ constexpr std::string_view kSolution =
 
 rules::BoardCells Cells(std::string_view board)
 {
-    rules::BoardCells cells{};
-    for (int cell = 0; cell < rules::kCells; ++cell)
-        cells[cell] = board[cell] >= '1' && board[cell] <= '9' ? board[cell] - '0' : 0;
-    return cells;
+    return BoardFromText(std::string(board));
 }
 
 constexpr std::uint16_t Bit(int digit)
@@ -137,22 +136,23 @@ TEST(StepListText, LinesAndCopiedPath)
     logic::Step strike{};
     strike.technique = logic::Technique::Pointing;
     strike.rating = 26;
-    strike.eliminations = {{2 * 9 + 6, 2}, {2 * 9 + 7, 2}};
-    EXPECT_EQ(rules::EliminationsText(strike), "r3c7<>2 r3c8<>2");
+    strike.eliminations = {{2 * 9 + 6, 2}, {2 * 9 + 7, 2}, {2 * 9 + 7, 4}};
+    EXPECT_EQ(rules::PlacementsText(strike), "");
+    EXPECT_EQ(rules::EliminationsText(strike), "r3c7-2 r3c8-24");
 
     const std::vector<std::string> line = rules::StepListLine(strike, 7);
     ASSERT_EQ(line.size(), rules::StepListHeader(true).size());
     EXPECT_EQ(line[0], "7");
     EXPECT_EQ(line[2], "2.6");
+    EXPECT_EQ(line[4], "r3c7-2 r3c8-24");
     EXPECT_EQ(rules::StepListLine(strike, 0).size(), rules::StepListHeader(false).size());
 
+    // The copied path reads as `sudoku --path` prints it, numbered from 1.
     const std::string text = rules::SolvingPathText({step, strike});
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_EQ(text.rfind("2\t", 0), std::string::npos);  // numbered from 1
-    EXPECT_EQ(text.find("1\t"), 0u);
-    EXPECT_NE(text.find("\n2\t"), std::string::npos);
-    EXPECT_NE(text.find("1.2\tr4c4=5\t\n"), std::string::npos);
-    EXPECT_NE(text.find("2.6\t\tr3c7<>2 r3c8<>2\n"), std::string::npos);
+    EXPECT_EQ(text, rules::PathStepLine(1, step) + "\n" + rules::PathStepLine(2, strike) + "\n");
+    EXPECT_EQ(text.rfind("1 ", 0), 0u);
+    EXPECT_NE(text.find(" 1.2 r4c4=5\n"), std::string::npos);
+    EXPECT_NE(text.find(" 2.6 r3c7-2 r3c8-24\n"), std::string::npos);
 }
 
 }  // namespace
