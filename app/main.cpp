@@ -1,5 +1,5 @@
 // The program's entry. Arguments that start with an option are a command
-// line (app/command_line/): `--rate`, `--generate`, `--canonical`,
+// line (app/command_line/): `--rate`, `--path`, `--generate`, `--canonical`,
 // `--import`, `--export`, `--help`, run without a window. Any other
 // arguments have no effect, and every way out of the window returns 0.
 #include <iostream>

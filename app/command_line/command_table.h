@@ -62,6 +62,7 @@ std::span<const Command> AllCommands();
 
 // The commands (command_table.cpp lists them).
 int RunRate(const Arguments& arguments, Streams& streams);
+int RunPath(const Arguments& arguments, Streams& streams);
 int RunCanonical(const Arguments& arguments, Streams& streams);
 int RunGenerate(const Arguments& arguments, Streams& streams);
 int RunImport(const Arguments& arguments, Streams& streams);

@@ -22,6 +22,7 @@ std::string VerdictWord(const logic::PuzzleRating& rating)
         return "解なし";
     case logic::Verdict::SeveralSolutions:
         return "解が複数";
+    case logic::Verdict::NoStep:
     case logic::Verdict::Stopped:
         break;
     }
