@@ -576,9 +576,6 @@ void TestLibraryTable::factsOfTheFirstRaterAreFoundAgain()
     QVERIFY(form.ShownText(2, RatingColumn) != QStringLiteral("評価不可"));
 }
 
-QTEST_MAIN(TestLibraryTable)
-#include "test_library_table.moc"
-
 // A read of the facts file that takes its time (a slow or hung disk) keeps
 // the window waiting for nothing: the list is there and keys are taken at
 // once, and the ratings fill in once the file has been read.
@@ -632,3 +629,6 @@ void TestLibraryTable::closingWhileTheFactsFileIsReadWritesNothing()
     form.hide();
     QCOMPARE(ReadFile(kFactsFile), written);
 }
+
+QTEST_MAIN(TestLibraryTable)
+#include "test_library_table.moc"
