@@ -187,9 +187,12 @@ int main(int argc, char* argv[])
                     ProcessorSeconds() - cpu);
         clock.restart();
         cpu = ProcessorSeconds();
-        QApplication::processEvents();
-        std::printf("| then the look for missing facts (the window's thread) | %.3f | %.3f |\n", Seconds(clock),
-                    ProcessorSeconds() - cpu);
+        // The file is read beside the window's thread; once it has been,
+        // the window takes it and looks for puzzles still without facts.
+        while (form->Facts().Size() < puzzles.size())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::printf("| then the file read beside it, taken and the look for missing facts | %.3f | %.3f |\n",
+                    Seconds(clock), ProcessorSeconds() - cpu);
         std::printf("|   (still finding facts: %s) | |\n", form->FindingFacts() ? "yes" : "no");
         clock.restart();
         cpu = ProcessorSeconds();

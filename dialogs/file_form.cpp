@@ -219,6 +219,14 @@ TFileForm::TFileForm(QWidget* parent)
         FactsProgress->setValue(done);
         TakeFoundFacts();
     });
+    connect(FactsSearch, &LibraryFactsSearch::Loaded, this, [this] {
+        LibraryFactsSearch::LoadedFile file = FactsSearch->TakeLoaded();
+        FactsCache = std::move(file.facts);
+        // A damaged file or one of other ratings is written anew once found.
+        FactsChanged = file.outcome != PuzzleFactsCache::LoadOutcome::Loaded;
+        Lines->FactsChanged();
+        FindMissingFacts();
+    });
     connect(FactsSearch, &LibraryFactsSearch::Finished, this, [this] {
         TakeFoundFacts();
         Lines->FactsChanged();
@@ -480,6 +488,9 @@ void TFileForm::hideEvent(QHideEvent* event)
     // Nobody is left to see the answer.
     if (!event->spontaneous()) {
         ForgetDuplicates();
+        // A file not read yet is read again next time; nothing is written.
+        if (FactsSearch->Loading())
+            FactsLoadedFor.clear();
         FactsSearch->Stop();
         FactsProgress->hide();
         SaveFacts();
@@ -633,11 +644,12 @@ void TFileForm::LoadFacts()
 {
     if (FactsLoadedFor == Store.Path())
         return;
-    FactsSearch->Stop();
     FactsLoadedFor = Store.Path();
-    // A damaged file or one of other ratings is written anew once found.
-    FactsChanged = FactsCache.Load(FactsPath(), LibraryFactsSearch::kRaterVersion) !=
-                   PuzzleFactsCache::LoadOutcome::Loaded;
+    // Read beside the window's thread, which shows the list meanwhile:
+    // nothing is to be written until the file has been read.
+    FactsCache.Clear();
+    FactsChanged = false;
+    FactsSearch->Load(FactsPath(), LibraryFactsSearch::kRaterVersion);
 }
 
 void TFileForm::FindMissingFacts()

@@ -6,7 +6,8 @@
 // comment) that can be sorted by a column and filtered, as a view only: the
 // library keeps its order, and moving is possible only while the lines
 // stand in that order. Solutions and ratings are found beside the window's
-// thread and kept in a file of their own beside the library.
+// thread and kept in a file of their own beside the library, which is read
+// beside it too: the list is shown at once, its facts as they come.
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>

@@ -100,6 +100,14 @@ struct LibraryFactsSearch::Run {
     }
 };
 
+// What a reading thread and the window share. The thread holds its own
+// share: forgotten by Stop, it ends on its own whenever the read returns.
+struct LibraryFactsSearch::FileRead {
+    std::mutex mutex;
+    bool done = false;
+    LoadedFile file;
+};
+
 LibraryFactsSearch::LibraryFactsSearch(QObject* parent) : QObject(parent)
 {
     poll_.setInterval(100);
@@ -109,6 +117,31 @@ LibraryFactsSearch::LibraryFactsSearch(QObject* parent) : QObject(parent)
 LibraryFactsSearch::~LibraryFactsSearch()
 {
     Stop();
+}
+
+void LibraryFactsSearch::Load(const std::string& path, std::uint32_t raterVersion)
+{
+    Stop();
+    auto read = std::make_shared<FileRead>();
+    std::thread([read, readFile = ReadFile, path, raterVersion] {
+        LoadedFile file;
+        file.outcome = readFile(file.facts, path, raterVersion);
+        std::lock_guard lock(read->mutex);
+        read->file = std::move(file);
+        read->done = true;
+    }).detach();
+    read_ = read;
+    poll_.start();
+}
+
+bool LibraryFactsSearch::Loading() const
+{
+    return read_ != nullptr;
+}
+
+LibraryFactsSearch::LoadedFile LibraryFactsSearch::TakeLoaded()
+{
+    return std::exchange(loaded_, LoadedFile{});
 }
 
 void LibraryFactsSearch::Start(std::vector<std::string> puzzles, bool rate)
@@ -130,6 +163,8 @@ void LibraryFactsSearch::Start(std::vector<std::string> puzzles, bool rate)
 void LibraryFactsSearch::Stop()
 {
     poll_.stop();
+    read_.reset();
+    loaded_ = LoadedFile{};
     if (!run_)
         return;
     run_->stop.Request();
@@ -141,7 +176,7 @@ void LibraryFactsSearch::Stop()
 bool LibraryFactsSearch::Running() const
 {
     // Until Finished has been said: the window may not have taken all yet.
-    return run_ && !run_->finishedSaid;
+    return Loading() || (run_ && !run_->finishedSaid);
 }
 
 int LibraryFactsSearch::Done() const
@@ -166,6 +201,18 @@ std::vector<std::pair<std::string, PuzzleFacts>> LibraryFactsSearch::TakeFound()
 
 void LibraryFactsSearch::Poll()
 {
+    if (read_) {
+        {
+            std::lock_guard lock(read_->mutex);
+            if (!read_->done)
+                return;
+            loaded_ = std::move(read_->file);
+        }
+        read_.reset();
+        poll_.stop();
+        emit Loaded();
+        return;
+    }
     if (!run_)
         return;
     const int done = run_->done.load();

@@ -1,12 +1,15 @@
 #pragma once
 // The facts of the library's puzzles (solutions, rating) found beside the
-// window's thread on every core: first the number of solutions of every
-// puzzle, which is quick, then the ratings. The window takes what has been
-// found at its own pace (TakeFound); the search can be stopped at any time.
+// window's thread on every core: first the facts file read (Load), then the
+// number of solutions of every puzzle it lacks, which is quick, then the
+// ratings. The window takes what has been found at its own pace (TakeLoaded,
+// TakeFound); the search can be stopped at any time.
 #include <QObject>
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,15 +27,37 @@ public:
     static constexpr std::uint32_t kRaterVersion = 2;
 
     explicit LibraryFactsSearch(QObject* parent = nullptr);
-    // Stops a search still running and waits for its threads.
+    // Stops a search still running and waits for its threads (not for a
+    // read of the file: see Stop).
     ~LibraryFactsSearch() override;
+
+    // Reads the facts file at `path` beside the window's thread, stopping
+    // the run before, if any: a read may block (a slow or hung disk) and the
+    // window must answer meanwhile. Loaded is said once it has been read.
+    void Load(const std::string& path, std::uint32_t raterVersion);
+    // From Load until Loaded has been said (or Stop).
+    bool Loading() const;
+    // The file read by the last Load and how the read went; nothing found
+    // (Missing) when taken again.
+    struct LoadedFile {
+        PuzzleFactsCache facts;
+        PuzzleFactsCache::LoadOutcome outcome = PuzzleFactsCache::LoadOutcome::Missing;
+    };
+    LoadedFile TakeLoaded();
+    // How Load reads the file, on a thread of its own. Set before Load: a
+    // test puts here a read that it holds.
+    std::function<PuzzleFactsCache::LoadOutcome(PuzzleFactsCache&, const std::string& path, std::uint32_t raterVersion)>
+        ReadFile = [](PuzzleFactsCache& facts, const std::string& path, std::uint32_t raterVersion) {
+            return facts.Load(path, raterVersion);
+        };
 
     // Finds the facts of `puzzles` (without duplicates), stopping the run
     // before, if any. `rate`: ratings too, not only the solutions.
     void Start(std::vector<std::string> puzzles, bool rate = true);
-    // Stops the run; what it found and was not taken is dropped.
+    // Stops the run; what it found and was not taken is dropped. A read of
+    // the file under way is forgotten, never waited for: it may never end.
     void Stop();
-    // From Start until Finished has been said (or Stop).
+    // From Load or Start until Loaded or Finished has been said (or Stop).
     bool Running() const;
     // Jobs done and all jobs of the run (a count and a rating per puzzle).
     int Done() const;
@@ -43,6 +68,8 @@ public:
     std::vector<std::pair<std::string, PuzzleFacts>> TakeFound();
 
 signals:
+    // On the window's thread, once the file of a Load has been read.
+    void Loaded();
     // On the window's thread, a few times a second while a run goes on.
     void Progress(int done, int total);
     // On the window's thread, once every job of a run has been done.
@@ -50,9 +77,13 @@ signals:
 
 private:
     struct Run;
+    struct FileRead;
     void Poll();
 
     std::shared_ptr<Run> run_;
+    // Shared with a reading thread that is never joined.
+    std::shared_ptr<FileRead> read_;
+    LoadedFile loaded_;
     QTimer poll_;
 };
 

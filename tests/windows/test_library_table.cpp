@@ -18,7 +18,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,69 @@ bool WaitForFacts(TFileForm& form)
     return QTest::qWaitFor([&] { return !form.FindingFacts(); }, kFactsWait);
 }
 
+// The list window's read of its facts file, held until Release (or the
+// object's end, so that a failed check never leaves it waiting). It goes
+// on by itself after 30 s: a window that waited for it fails, not hangs.
+class HeldFactsRead {
+public:
+    explicit HeldFactsRead(TFileForm& form)
+    {
+        auto* search = form.findChild<LibraryFactsSearch*>();
+        if (!search)
+            return;  // never Started: the test fails
+        search->ReadFile = [state = state_](PuzzleFactsCache& facts, const std::string& path, std::uint32_t version) {
+            {
+                std::unique_lock lock(state->mutex);
+                state->started = true;
+                state->changed.wait_for(lock, std::chrono::seconds(30), [&] { return state->released; });
+            }
+            const auto outcome = facts.Load(path, version);
+            std::lock_guard lock(state->mutex);
+            state->finished = true;
+            return outcome;
+        };
+    }
+    ~HeldFactsRead() { Release(); }
+
+    void Release()
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+    bool Started() const { return Look(&State::started); }
+    bool Finished() const { return Look(&State::finished); }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool started = false;
+        bool released = false;
+        bool finished = false;
+    };
+    bool Look(bool State::*flag) const
+    {
+        std::lock_guard lock(state_->mutex);
+        return (*state_).*flag;
+    }
+
+    // Shared with the reading thread, which may outlive the window.
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// A facts file that gives every puzzle of the library ER 9.9, which none of
+// them has: a 9.9 shown was read from the file, not found.
+QByteArray WriteFactsOfNineNine()
+{
+    PuzzleFactsCache facts;
+    for (const std::string& puzzle : {kSeventeen, kHalfTurn, kEasy, kSeveral, kNone})
+        facts.Put(puzzle, {PuzzleFacts::Solutions::One, PuzzleFacts::Rating::Rated, 99, 99, 99});
+    if (!facts.Save(kFactsFile.toStdString(), LibraryFactsSearch::kRaterVersion))
+        return {};
+    return ReadFile(kFactsFile);
+}
+
 }  // namespace
 
 class TestLibraryTable : public QObject {
@@ -131,6 +197,8 @@ private slots:
     void unusableFactsFileStillShowsTheList();
     void factsFileKeepsOnlyTheLibrarysPuzzles();
     void factsOfTheFirstRaterAreFoundAgain();
+    void factsFileIsReadWhileTheWindowAnswers();
+    void closingWhileTheFactsFileIsReadWritesNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -315,13 +383,14 @@ void TestLibraryTable::factsFileIsUsedAgain()
     QCOMPARE(cache.Size(), std::size_t(5));
 
     TFileForm again;
+    QSignalSpy searched(again.findChild<LibraryFactsSearch*>(), &LibraryFactsSearch::Progress);
     again.show();
-    // Every fact shown at once from the file, before anything could be found.
+    // Every fact shown from the file, and nothing is left to find.
+    QVERIFY(WaitForFacts(again));
     QCOMPARE(again.ShownText(1, SolutionsColumn), QStringLiteral("1"));
     QCOMPARE(again.ShownText(2, RatingColumn), EngineRating(kEasy));
     QCOMPARE(again.ShownText(3, SolutionsColumn), QStringLiteral("2以上"));
-    // And nothing is left to find.
-    QVERIFY(WaitForFacts(again));
+    QCOMPARE(searched.count(), 0);
     QVERIFY(again.FactsProgress->isHidden());
     again.hide();
     QCOMPARE(ReadFile(kFactsFile), written);
@@ -505,6 +574,60 @@ void TestLibraryTable::factsOfTheFirstRaterAreFoundAgain()
     QVERIFY(WaitForFacts(form));
     QCOMPARE(form.ShownText(2, RatingColumn), EngineRating(kEasy));
     QVERIFY(form.ShownText(2, RatingColumn) != QStringLiteral("評価不可"));
+}
+
+// A read of the facts file that takes its time (a slow or hung disk) keeps
+// the window waiting for nothing: the list is there and keys are taken at
+// once, and the ratings fill in once the file has been read.
+void TestLibraryTable::factsFileIsReadWhileTheWindowAnswers()
+{
+    const QByteArray written = WriteFactsOfNineNine();
+    QVERIFY(!written.isEmpty());
+    TFileForm form;
+    HeldFactsRead read(form);
+    QSignalSpy searched(form.findChild<LibraryFactsSearch*>(), &LibraryFactsSearch::Progress);
+    form.show();
+    QTRY_VERIFY(read.Started());
+    QVERIFY2(!read.Finished(), "the window waited for the facts file");
+    QCOMPARE(form.LineCount(), 5);
+    QVERIFY(form.FindingFacts());
+    QCOMPARE(form.ShownText(2, RatingColumn), QString());
+    form.SetCurrentLine(0);
+    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    QCOMPARE(form.CurrentLine(), 1);
+
+    read.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(form.ShownText(2, RatingColumn), QStringLiteral("9.9"), kFactsWait);
+    QVERIFY(WaitForFacts(form));
+    // The file held every puzzle's facts: nothing was searched for.
+    QCOMPARE(searched.count(), 0);
+    form.hide();
+    QCOMPARE(ReadFile(kFactsFile), written);
+}
+
+// Closed before its facts file has been read, the window neither waits for
+// the read nor writes the facts it does not have over the file; shown again,
+// it reads the file anew.
+void TestLibraryTable::closingWhileTheFactsFileIsReadWritesNothing()
+{
+    const QByteArray written = WriteFactsOfNineNine();
+    QVERIFY(!written.isEmpty());
+    TFileForm form;
+    HeldFactsRead read(form);
+    form.show();
+    QTRY_VERIFY(read.Started());
+    form.hide();
+    QVERIFY2(!read.Finished(), "closing waited for the facts file");
+    QTRY_VERIFY(!form.FindingFacts());
+    QCOMPARE(ReadFile(kFactsFile), written);
+
+    read.Release();
+    QTRY_VERIFY(read.Finished());
+    form.show();
+    QTRY_COMPARE_WITH_TIMEOUT(form.ShownText(2, RatingColumn), QStringLiteral("9.9"), kFactsWait);
+    QVERIFY(WaitForFacts(form));
+    form.hide();
+    QCOMPARE(ReadFile(kFactsFile), written);
 }
 
 QTEST_MAIN(TestLibraryTable)
