@@ -90,12 +90,19 @@ int Implications::NestedComplexity(int node, int (*deferredSize)(int)) const
     NodeSet seen;
     seen.Set(node);
     std::vector<int> todo{node};
+    std::vector<int> counted;
     int sum = 0;
     while (!todo.empty()) {
         const int current = todo.back();
         todo.pop_back();
         const int nested = info_[current].nested;
-        sum += nested >= 0 ? nested : deferredSize(nested);
+        if (nested >= 0) {
+            sum += nested;
+        } else if (std::find(counted.begin(), counted.end(), nested) == counted.end()) {
+            // One nested chain may strike several nodes: it counts once.
+            counted.push_back(nested);
+            sum += deferredSize(nested);
+        }
         for (int k = 0; k < ParentCount(current); ++k) {
             const int parent = Parents(current)[k];
             if (!seen.Test(parent)) {

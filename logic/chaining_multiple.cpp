@@ -23,6 +23,7 @@
 // the units where this cell is the digit's first place (box, row, column),
 // and after its digits, its cell chain. The static search starts only from
 // cells of three candidates or more, as the rater does.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -64,8 +65,10 @@ ImplicationsPool& PoolForDepth(int depth)
 
 double BaseOf(const ChainingKind& kind)
 {
+    // Levels 5 and 6 are level 4 whose inner chains nest once or twice
+    // more: the rater gives them level 4's base.
     if (kind.level >= 2)
-        return 9.5 + 0.5 * (kind.level - 2);
+        return 9.5 + 0.5 * (std::min(kind.level, 4) - 2);
     if (kind.level == 1)
         return 9.0;
     if (kind.nishio)
@@ -109,8 +112,8 @@ public:
     {
         PlacesOf(grid, places_);
         slot_.fill(-1);
-        if (kind.level == 2)
-            ClearDeferredNested();
+        if (kind.level >= 2 && tNestingDepth == 0)
+            ClearNestedChains();
         ++tNestingDepth;
     }
     ~MultipleChains() { --tNestingDepth; }
@@ -183,7 +186,7 @@ private:
     // before they are counted (counting may run their deferred searches).
     int Nested(const Implications& imp, int node) const
     {
-        return kind_.level >= 2 ? imp.NestedComplexity(node, DeferredNestedLength) : 0;
+        return kind_.level >= 2 ? imp.NestedComplexity(node, NestedChainSize) : 0;
     }
 
     // The step that concludes `target` (on: placed; off: struck).

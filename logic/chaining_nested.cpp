@@ -1,158 +1,214 @@
-// Chains inside chains (level 2 and up).
+// Chains inside chains (level 2 and up), level by level as the published
+// scale's rater nests them.
 //
-// When an assumption's links and the easier techniques run dry, each
-// candidate left on the grid the assumption has changed is tried in turn:
-// if, on that grid, the candidate on leads to a clash (a dynamic search one
-// level simpler, so level 2 nests plain dynamic chains, level 3 nests those
-// with the easier techniques inside, and so on), it cannot be true while the
-// assumption is, and becomes one more off node of the assumption's chain.
-// The nested chain's nodes add to the length of the step that uses it.
+// When an assumption's links and the easier techniques run dry, a chain
+// search of its own runs on the grid the assumption has changed. Each of its
+// steps that holds only because the assumption struck some candidates adds
+// its eliminations as off nodes of the assumption's chain, with those struck
+// candidates as parents; its own length adds to the length of the step that
+// uses it (once, however many of its eliminations that step uses). The inner
+// searches, each tried only when the one before finds nothing:
+// - level 2 (9.5): cycles and forcing X- and mixed chains;
+// - level 3 (10.0): the same, then static cell and region forcing chains;
+// - level 4 (10.5): dynamic forcing chains;
+// - levels 5 and 6 (10.5 as well): dynamic forcing chains of level 1 and 2,
+//   which use the easier techniques, and nest chains, themselves.
 //
-// Nesting plain dynamic chains (level 2), the closure of the singles' rules
-// (singles_clash.h) tells which candidates clash, and only the chain's
-// length needs its search. A conclusion of the outer search counts the
-// nested chains among its ancestors only; about half of them are ever
-// counted. So, right below the outer search, each clash keeps the grid it
-// was met on, and its search runs the first time its length is asked for.
+// A step holds because of the assumption when one of its "on" links (a cell
+// or a unit with two places left) had more places on the original grid:
+// those struck candidates made the link. Its start counts as such a link for
+// a cell chain (its cell) and a region chain (its unit). A step with no
+// struck parent was there without the assumption and is left out.
 //
-// This nests dynamic contradiction chains from level 2 on. The published
-// scale's rater nests, level by level, plain forcing chains and cycles (2),
-// then cell and region forcing chains (3), and dynamic chains only from
-// level 4, each family only when the one before finds nothing. It often
-// needs one or two levels more for the same position, so the ratings here
-// run low from 9.5 up, by up to about one and a half points (README.md,
-// "How close the ratings are").
-#include <deque>
-#include <memory>
-#include <optional>
+// The inner steps are taken in the rater's order: the lowest rating, then
+// the fewest nodes, then the kind (chaining_best.h), then the order found; a
+// candidate struck by several keeps the first one's parents and length.
+#include <algorithm>
 #include <vector>
 
-#include "chaining_propagation.h"
-#include "singles_clash.h"
+#include "chaining.h"
 #include "search_stop.h"
 
 namespace logic::chaining {
 namespace {
 
-Implications& ScratchForDepth(int depth)
+// The sizes of the nested chains of one outer search, kept for the thread;
+// a chain is named by its stand-in, -1 - its index.
+std::vector<int>& NestedSizes()
 {
-    thread_local std::vector<std::unique_ptr<Implications>> scratch;
-    while (int(scratch.size()) <= depth)
-        scratch.push_back(std::make_unique<Implications>());
-    return *scratch[depth];
+    thread_local std::vector<int> sizes;
+    return sizes;
 }
 
-thread_local int tNestedDepth = 0;
+int AddNestedChain(int size)
+{
+    NestedSizes().push_back(size);
+    return -int(NestedSizes().size());
+}
 
-// The clashes whose chains wait for their length to be asked, with the
-// grids they were met on; one outer search's worth, kept for the thread.
-class DeferredClashes {
-public:
-    void Clear()
-    {
-        searcher_.reset();
-        grids_.clear();
-        clashes_.clear();
+int CellAndDigit(const Candidate& c)
+{
+    return CandidateOf(c.cell, c.digit);
+}
+
+// The struck places of `digit` (1..9) in `unit`, or of the cell's digits.
+void StruckInUnit(const CellMasks& original, const CellMasks& current, int unit, int digit,
+                  std::vector<int>& out)
+{
+    for (int cell : kUnits[unit])
+        if ((original[cell] & ~current[cell]) & DigitBit(digit))
+            out.push_back(CandidateOf(cell, digit));
+}
+
+void StruckInCell(const CellMasks& original, const CellMasks& current, int cell, std::vector<int>& out)
+{
+    for (DigitMask s = DigitMask(original[cell] & ~current[cell]); s; s &= DigitMask(s - 1))
+        out.push_back(CandidateOf(cell, std::countr_zero(s) + 1));
+}
+
+// The unit through which the off nodes `froms` turn `to` on: the first of
+// its box, row and column that holds them all and where every other place of
+// the digit left on `current` is off in the step.
+int CauseUnit(int to, const std::vector<int>& froms, const CellMasks& current, const NodeSet& offs)
+{
+    const int cell = CellOfCandidate(to), digit = DigitOfCandidate(to);
+    int fallback = -1;
+    for (int unit : UnitsOfCell(cell)) {
+        bool holds = true;
+        for (int from : froms)
+            holds &= PositionInUnit(unit, CellOfCandidate(from)) >= 0;
+        if (!holds)
+            continue;
+        if (fallback < 0)
+            fallback = unit;
+        bool two = true;
+        for (int other : kUnits[unit])
+            if (other != cell && (current[other] & DigitBit(digit)) &&
+                !offs.Test(NodeOf(CandidateOf(other, digit), false)))
+                two = false;
+        if (two)
+            return unit;
     }
-    // Starts a grid; the clashes added next were met on it.
-    void NewGrid(const CellMasks& grid) { grids_.push_back(grid); }
-    // The stand-in for the clash's length: below zero.
-    int Add(int candidate)
-    {
-        clashes_.push_back({int(grids_.size()) - 1, candidate, -1});
-        return -int(clashes_.size());
+    return fallback;
+}
+
+// The struck candidates an inner step's links need (see the head comment).
+void RuleParents(const Step& step, const CellMasks& original, const CellMasks& current,
+                 std::vector<int>& parents)
+{
+    parents.clear();
+    NodeSet offs;
+    for (const ChainLink& link : step.links) {
+        if (!link.fromOn)
+            offs.Set(NodeOf(CellAndDigit(link.from), false));
+        if (!link.toOn)
+            offs.Set(NodeOf(CellAndDigit(link.to), false));
     }
-    int Length(int standIn)
-    {
-        Clash& clash = clashes_[std::size_t(-standIn - 1)];
-        if (clash.length < 0) {
-            // The lengths asked one after another often share a grid.
-            if (!searcher_ || searcherGrid_ != clash.grid) {
-                searcher_.emplace(grids_[std::size_t(clash.grid)], PropagationRules{true, true, 0});
-                searcherGrid_ = clash.grid;
-            }
-            Implications& implications = ScratchForDepth(0);
-            searcher_->Run(NodeOf(clash.candidate, true), implications);
-            clash.length =
-                implications.AncestorCount(implications.ClashKept()) + implications.ClashFreshAncestorCount();
+    // Each "on" node with the off nodes that turn it on.
+    std::vector<int> ons;
+    std::vector<std::vector<int>> froms;
+    for (const ChainLink& link : step.links) {
+        if (!link.toOn || link.fromOn)
+            continue;
+        const int to = CellAndDigit(link.to);
+        auto at = std::find(ons.begin(), ons.end(), to);
+        if (at == ons.end()) {
+            ons.push_back(to);
+            froms.emplace_back();
+            at = ons.end() - 1;
         }
-        return clash.length;
+        froms[std::size_t(at - ons.begin())].push_back(CellAndDigit(link.from));
     }
+    for (std::size_t i = 0; i < ons.size(); ++i) {
+        const int to = ons[i];
+        const bool sameCell = std::all_of(froms[i].begin(), froms[i].end(),
+                                          [&](int f) { return CellOfCandidate(f) == CellOfCandidate(to); });
+        if (sameCell) {
+            StruckInCell(original, current, CellOfCandidate(to), parents);
+        } else {
+            const int unit = CauseUnit(to, froms[i], current, offs);
+            if (unit >= 0)
+                StruckInUnit(original, current, unit, DigitOfCandidate(to), parents);
+        }
+    }
+    if (step.technique == Technique::CellForcingChain || step.technique == Technique::DynamicCellForcingChain)
+        StruckInCell(original, current, step.cells.front(), parents);
+    if ((step.technique == Technique::RegionForcingChain ||
+         step.technique == Technique::DynamicRegionForcingChain) &&
+        !step.units.empty())
+        StruckInUnit(original, current, step.units.front(), int(std::countr_zero(step.digits)) + 1, parents);
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+}
 
-private:
-    struct Clash {
-        int grid, candidate, length;
-    };
-    std::deque<CellMasks> grids_;  // a deque: the searcher keeps a reference
-    std::vector<Clash> clashes_;
-    std::optional<Propagator> searcher_;
-    int searcherGrid_ = -1;
-};
-
-thread_local DeferredClashes tDeferred;
+// The steps of one inner search, in the rater's order.
+bool InnerSteps(int family, int level, const CellMasks& current, std::vector<FoundChain>& found)
+{
+    found.clear();
+    BestStep all(&found);
+    bool finished = true;
+    if (family == 0) {
+        finished = FindUnaryChains(current, all);
+    } else {
+        ChainingKind kind;
+        kind.multiple = true;
+        kind.dynamic = family == 2;
+        kind.level = family == 2 ? level - 4 : 0;
+        finished = FindMultipleChains(current, kind, all);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const FoundChain& a, const FoundChain& b) {
+        if (a.difficulty != b.difficulty)
+            return a.difficulty < b.difficulty;
+        if (a.complexity != b.complexity)
+            return a.complexity < b.complexity;
+        return a.rank < b.rank;
+    });
+    return finished;
+}
 
 }  // namespace
 
-void ClearDeferredNested()
+void ClearNestedChains()
 {
-    tDeferred.Clear();
+    NestedSizes().clear();
 }
 
-int DeferredNestedLength(int standIn)
+int NestedChainSize(int standIn)
 {
-    return tDeferred.Length(standIn);
+    return NestedSizes()[std::size_t(-standIn - 1)];
 }
 
-void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff>& out)
+void FindNestedOffs(int level, const CellMasks& original, const CellMasks& current,
+                    std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents)
 {
     if (level < 2)
         return;
-    // The closure only adds facts, so the closure from a candidate it turns
-    // on is part of it: where one candidate on meets no clash, none of those
-    // it turns on can, and they need no closure of their own.
-    std::optional<SinglesClash> clashes;
-    CellMasks clashFree{};
-    if (level == 2)
-        clashes.emplace(current, true);
-    const bool defer = level == 2 && tNestedDepth == 0;
-    bool gridKept = false;
-    std::optional<Propagator> inner;
-    if (!defer)
-        inner.emplace(current, PropagationRules{true, true, level - 2});
-    Implications& implications = ScratchForDepth(tNestedDepth);
-    ++tNestedDepth;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (std::popcount(current[cell]) < 2)
-            continue;
+    // Families: 0 cycles and forcing chains, 1 static cell and region
+    // chains, 2 dynamic chains.
+    int families[2] = {0, 1};
+    int familyCount = level == 2 ? 1 : 2;
+    if (level >= 4) {
+        families[0] = 2;
+        familyCount = 1;
+    }
+    std::vector<FoundChain> found;
+    std::vector<int> ruleParents;
+    for (int f = 0; f < familyCount && out.empty(); ++f) {
         if (SearchStopRequested())
-            break;
-        for (DigitMask digits = current[cell]; digits; digits &= DigitMask(digits - 1)) {
-            const int digit = std::countr_zero(digits) + 1;
-            const int candidate = CandidateOf(cell, digit);
-            if (clashes) {
-                if (clashFree[cell] & DigitBit(digit))
-                    continue;
-                if (!clashes->From(NodeOf(candidate, true))) {
-                    clashes->AddOnsTo(clashFree);
-                    continue;
-                }
-            }
-            if (defer) {
-                if (!gridKept)
-                    tDeferred.NewGrid(current);
-                gridKept = true;
-                out.push_back({candidate, 0, 0, tDeferred.Add(candidate)});
+            return;
+        InnerSteps(families[f], level, current, found);
+        for (const FoundChain& chain : found) {
+            RuleParents(chain.step, original, current, ruleParents);
+            if (ruleParents.empty())
                 continue;
-            }
-            inner->Run(NodeOf(candidate, true), implications);
-            if (!implications.HasClash())
-                continue;
-            const int nested =
-                implications.AncestorCount(implications.ClashKept()) + implications.ClashFreshAncestorCount();
-            out.push_back({candidate, 0, 0, nested});
+            const int begin = int(parents.size());
+            for (int p : ruleParents)
+                parents.push_back(std::int16_t(p));
+            const int standIn = AddNestedChain(chain.complexity);
+            for (const Candidate& c : chain.step.eliminations)
+                out.push_back({CellAndDigit(c), begin, int(ruleParents.size()), standIn});
         }
     }
-    --tNestedDepth;
 }
 
 }  // namespace logic::chaining

@@ -57,6 +57,7 @@ const std::vector<Finder>& FindersInOrder()
         [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 3)); },
         [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 4)); },
         [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 5)); },
+        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 6)); },
     };
     return finders;
 }

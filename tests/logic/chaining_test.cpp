@@ -164,7 +164,9 @@ TEST(ChainKinds, EveryFamilyFindsNothingOnASolvedGrid)
 
 // A position of one of the hardest puzzles where dynamic chains, even with
 // the easier techniques inside, find nothing: chains nested in chains do,
-// at 9.9, and what they conclude is true.
+// and what they conclude is true. Nesting forcing chains (level 2), a region
+// chain on row 6 strikes 4 from r6c5 at 10.3, the rating the published rater
+// gives this step (and the puzzle).
 TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
 {
     std::ifstream in(DataPath("chain_nested_position.txt"));
@@ -180,7 +182,8 @@ TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
     EXPECT_EQ(step->technique, Technique::NestedForcingChain);
     // 9.5 and the increment of its length, the nested chains' nodes
     // counted in.
-    EXPECT_EQ(step->rating, 99);
+    EXPECT_EQ(step->rating, 103);
+    EXPECT_EQ(step->eliminations, (std::vector<logic::Candidate>{{49, 4}}));
     ExpectSound(*step, SolutionOf(CellsOf(puzzle)));
 }
 
