@@ -181,12 +181,33 @@ private:
         return best_.Complexity();
     }
 
-    // The nested chains on the way to `node` only add to a conclusion's
+    // The nested chains on the way to the conclusion only add to its
     // length, so a conclusion whose links alone are out of reach is dropped
-    // before they are counted (counting may run their deferred searches).
-    int Nested(const Implications& imp, int node) const
+    // before they are counted. A nested chain used by several branches
+    // counts once.
+    int NestedSize(const Implications* const* branches, int count, int node) const
     {
-        return kind_.level >= 2 ? imp.NestedComplexity(node, NestedChainSize) : 0;
+        if (kind_.level < 2)
+            return 0;
+        nestedScratch_.clear();
+        for (int b = 0; b < count; ++b)
+            branches[b]->NestedChainsOf(node, nestedScratch_);
+        return SumOfNested();
+    }
+    int NestedSizeOfClash(const Implications& imp) const
+    {
+        if (kind_.level < 2)
+            return 0;
+        nestedScratch_.clear();
+        imp.NestedChainsOfClash(nestedScratch_);
+        return SumOfNested();
+    }
+    int SumOfNested() const
+    {
+        int sum = 0;
+        for (int standIn : nestedScratch_)
+            sum += NestedChainSize(standIn);
+        return sum;
     }
 
     // The step that concludes `target` (on: placed; off: struck).
@@ -256,7 +277,7 @@ private:
             const int links = imp.AncestorCount(imp.ClashKept()) + imp.ClashFreshAncestorCount();
             if (best_.OutOfReach(base_, links))
                 continue;
-            const int complexity = links + Nested(imp, imp.ClashKept());
+            const int complexity = links + NestedSizeOfClash(imp);
             const double difficulty = base_ + LengthDifficulty(complexity);
             if (!best_.Beats(difficulty, complexity, kRankContradiction))
                 continue;
@@ -283,7 +304,8 @@ private:
                 const int links = on.AncestorCount(node) + off.AncestorCount(node);
                 if (best_.OutOfReach(base_, links))
                     continue;
-                const int complexity = links + Nested(on, node) + Nested(off, node);
+                const Implications* both[2] = {&on, &off};
+                const int complexity = links + NestedSize(both, 2, node);
                 const double difficulty = base_ + LengthDifficulty(complexity);
                 if (!best_.Beats(difficulty, complexity, kRankDouble))
                     continue;
@@ -324,8 +346,7 @@ private:
                     complexity += branches[b]->AncestorCount(node);
                 if (best_.OutOfReach(base_, complexity))
                     continue;
-                for (int b = 0; b < branchCount; ++b)
-                    complexity += Nested(*branches[b], node);
+                complexity += NestedSize(&branches[0], branchCount, node);
                 const double difficulty = base_ + LengthDifficulty(complexity);
                 if (!best_.Beats(difficulty, complexity, rank))
                     continue;
@@ -399,6 +420,7 @@ private:
     bool filterByReach_ = false;
     NodeReach reach_;
     std::optional<SinglesClash> nishioClash_;
+    mutable std::vector<int> nestedScratch_;
 };
 
 }  // namespace
