@@ -21,9 +21,11 @@
 // struck parent was there without the assumption and is left out.
 //
 // The inner steps are taken in the rater's order: the lowest rating, then
-// the fewest nodes, then the kind (chaining_best.h), then the order found; a
+// the fewest nodes, then the kind (chaining_best.h), then the order found;
+// of the steps with the same eliminations only the first is kept, and a
 // candidate struck by several keeps the first one's parents and length.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "chaining.h"
@@ -67,38 +69,40 @@ void StruckInCell(const CellMasks& original, const CellMasks& current, int cell,
 }
 
 // The unit through which the off nodes `froms` turn `to` on: the first of
-// its box, row and column that holds them all and where every other place of
-// the digit left on `current` is off in the step.
+// its box, row and column that holds them all where the digit has no place
+// on `current` besides theirs and its own, but those the step's own off
+// nodes `offs` struck first (a dynamic step strikes as it goes).
 int CauseUnit(int to, const std::vector<int>& froms, const CellMasks& current, const NodeSet& offs)
 {
     const int cell = CellOfCandidate(to), digit = DigitOfCandidate(to);
-    int fallback = -1;
     for (int unit : UnitsOfCell(cell)) {
         bool holds = true;
         for (int from : froms)
             holds &= PositionInUnit(unit, CellOfCandidate(from)) >= 0;
         if (!holds)
             continue;
-        if (fallback < 0)
-            fallback = unit;
         bool two = true;
-        for (int other : kUnits[unit])
+        for (int other : kUnits[unit]) {
+            const int candidate = CandidateOf(other, digit);
             if (other != cell && (current[other] & DigitBit(digit)) &&
-                !offs.Test(NodeOf(CandidateOf(other, digit), false)))
+                CellOfCandidate(froms.front()) != other && !offs.Test(NodeOf(candidate, false)))
                 two = false;
+        }
         if (two)
             return unit;
     }
-    return fallback;
+    return -1;
 }
 
 // The struck candidates an inner step's links need (see the head comment).
-void RuleParents(const Step& step, const CellMasks& original, const CellMasks& current,
+void RuleParents(const Step& step, bool dynamic, const CellMasks& original, const CellMasks& current,
                  std::vector<int>& parents)
 {
     parents.clear();
     NodeSet offs;
     for (const ChainLink& link : step.links) {
+        if (!dynamic)
+            break;
         if (!link.fromOn)
             offs.Set(NodeOf(CellAndDigit(link.from), false));
         if (!link.toOn)
@@ -130,6 +134,25 @@ void RuleParents(const Step& step, const CellMasks& original, const CellMasks& c
             if (unit >= 0)
                 StruckInUnit(original, current, unit, DigitOfCandidate(to), parents);
         }
+    }
+    // A cycle holds read backwards too: the rater walks the loop reversed
+    // as well, where its off nodes are on, each made by the cell or the
+    // first unit its on->off link went through.
+    const bool cycle = step.technique == Technique::BidirectionalXCycle ||
+                       step.technique == Technique::BidirectionalYCycle ||
+                       step.technique == Technique::BidirectionalCycle;
+    for (const ChainLink& link : step.links) {
+        if (!cycle || !link.fromOn || link.toOn)
+            continue;
+        if (link.from.cell == link.to.cell) {
+            StruckInCell(original, current, link.to.cell, parents);
+            continue;
+        }
+        for (int unit : UnitsOfCell(link.to.cell))
+            if (PositionInUnit(unit, link.from.cell) >= 0) {
+                StruckInUnit(original, current, unit, link.to.digit, parents);
+                break;
+            }
     }
     if (step.technique == Technique::CellForcingChain || step.technique == Technique::DynamicCellForcingChain)
         StruckInCell(original, current, step.cells.front(), parents);
@@ -193,12 +216,22 @@ void FindNestedOffs(int level, const CellMasks& original, const CellMasks& curre
     }
     std::vector<FoundChain> found;
     std::vector<int> ruleParents;
+    std::set<std::vector<int>> seen;
     for (int f = 0; f < familyCount && out.empty(); ++f) {
         if (SearchStopRequested())
             return;
         InnerSteps(families[f], level, current, found);
+        seen.clear();
         for (const FoundChain& chain : found) {
-            RuleParents(chain.step, original, current, ruleParents);
+            // The rater keeps one step for each set of eliminations, the
+            // first, even where that one needs no struck candidate.
+            std::vector<int> strikes;
+            for (const Candidate& c : chain.step.eliminations)
+                strikes.push_back(CellAndDigit(c));
+            std::sort(strikes.begin(), strikes.end());
+            if (!seen.insert(std::move(strikes)).second)
+                continue;
+            RuleParents(chain.step, families[f] == 2, original, current, ruleParents);
             if (ruleParents.empty())
                 continue;
             const int begin = int(parents.size());
