@@ -68,24 +68,21 @@ void StruckInCell(const CellMasks& original, const CellMasks& current, int cell,
         out.push_back(CandidateOf(cell, std::countr_zero(s) + 1));
 }
 
-// The unit through which the off nodes `froms` turn `to` on: the first of
-// its box, row and column that holds them all where the digit has no place
-// on `current` besides theirs and its own, but those the step's own off
-// nodes `offs` struck first (a dynamic step strikes as it goes).
-int CauseUnit(int to, const std::vector<int>& froms, const CellMasks& current, const NodeSet& offs)
+// The unit through which the off node `from` turns `to` on: the first of
+// the box, row and column they share where the digit has no place on
+// `current` besides theirs, but those the step's own off nodes `offs` struck
+// first (a dynamic step strikes as it goes).
+int CauseUnit(int to, int from, const CellMasks& current, const NodeSet& offs)
 {
     const int cell = CellOfCandidate(to), digit = DigitOfCandidate(to);
     for (int unit : UnitsOfCell(cell)) {
-        bool holds = true;
-        for (int from : froms)
-            holds &= PositionInUnit(unit, CellOfCandidate(from)) >= 0;
-        if (!holds)
+        if (PositionInUnit(unit, CellOfCandidate(from)) < 0)
             continue;
         bool two = true;
         for (int other : kUnits[unit]) {
             const int candidate = CandidateOf(other, digit);
-            if (other != cell && (current[other] & DigitBit(digit)) &&
-                CellOfCandidate(froms.front()) != other && !offs.Test(NodeOf(candidate, false)))
+            if (other != cell && other != CellOfCandidate(from) && (current[other] & DigitBit(digit)) &&
+                !offs.Test(NodeOf(candidate, false)))
                 two = false;
         }
         if (two)
@@ -108,31 +105,18 @@ void RuleParents(const Step& step, bool dynamic, const CellMasks& original, cons
         if (!link.toOn)
             offs.Set(NodeOf(CellAndDigit(link.to), false));
     }
-    // Each "on" node with the off nodes that turn it on.
-    std::vector<int> ons;
-    std::vector<std::vector<int>> froms;
+    // Each link that turns a node on, by itself: a node met in several
+    // branches has a parent in each.
     for (const ChainLink& link : step.links) {
         if (!link.toOn || link.fromOn)
             continue;
         const int to = CellAndDigit(link.to);
-        auto at = std::find(ons.begin(), ons.end(), to);
-        if (at == ons.end()) {
-            ons.push_back(to);
-            froms.emplace_back();
-            at = ons.end() - 1;
-        }
-        froms[std::size_t(at - ons.begin())].push_back(CellAndDigit(link.from));
-    }
-    for (std::size_t i = 0; i < ons.size(); ++i) {
-        const int to = ons[i];
-        const bool sameCell = std::all_of(froms[i].begin(), froms[i].end(),
-                                          [&](int f) { return CellOfCandidate(f) == CellOfCandidate(to); });
-        if (sameCell) {
-            StruckInCell(original, current, CellOfCandidate(to), parents);
+        if (link.from.cell == link.to.cell) {
+            StruckInCell(original, current, link.to.cell, parents);
         } else {
-            const int unit = CauseUnit(to, froms[i], current, offs);
+            const int unit = CauseUnit(to, CellAndDigit(link.from), current, offs);
             if (unit >= 0)
-                StruckInUnit(original, current, unit, DigitOfCandidate(to), parents);
+                StruckInUnit(original, current, unit, link.to.digit, parents);
         }
     }
     // A cycle holds read backwards too: the rater walks the loop reversed
