@@ -1,0 +1,92 @@
+// The forum's hardest puzzles (9.5 and up) against the published rater's
+// ratings in data/ratings_reference_hardest.txt: ER, EP and ED are equal,
+// and every step is true. Each puzzle takes up to a few seconds, so these
+// tests carry the label "long" (ctest -LE long leaves them out).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board_search.h"
+#include "rate.h"
+#include "standard_board.h"
+
+namespace {
+
+struct HardestReference {
+    std::string puzzle;
+    int er, ep, ed;
+};
+
+std::vector<HardestReference> LoadHardestReferences()
+{
+    std::vector<HardestReference> result;
+    std::ifstream in(std::string(LOGIC_TEST_DATA_DIR) + "/ratings_reference_hardest.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string puzzle, ratings;
+        fields >> puzzle >> ratings;
+        double er = 0, ep = 0, ed = 0;
+        char slash = 0;
+        std::istringstream(ratings) >> er >> slash >> ep >> slash >> ed;
+        const auto tenths = [](double value) { return int(value * 10 + 0.5); };
+        result.push_back({puzzle, tenths(er), tenths(ep), tenths(ed)});
+    }
+    return result;
+}
+
+std::array<int, 81> CellsOf(const std::string& text)
+{
+    std::array<int, 81> cells{};
+    for (int i = 0; i < 81; ++i)
+        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
+    return cells;
+}
+
+std::array<std::int32_t, 81> SolutionOf(const std::array<int, 81>& cells)
+{
+    std::array<std::int32_t, 81> given{};
+    for (int i = 0; i < 81; ++i)
+        given[i] = cells[i];
+    StandardBoard start, first;
+    EXPECT_TRUE(start.Init(given.data()));
+    EXPECT_EQ(CountSolutions(start, 2, &first), 1);
+    std::array<std::int32_t, 81> solved{};
+    first.Write(solved.data());
+    return solved;
+}
+
+class HardestRatings : public testing::TestWithParam<HardestReference> {};
+
+TEST_P(HardestRatings, MatchThePublishedRater)
+{
+    const HardestReference& r = GetParam();
+    const auto cells = CellsOf(r.puzzle);
+    const logic::PuzzleRating rating = logic::Rate(cells);
+    ASSERT_EQ(rating.verdict, logic::Verdict::Rated) << r.puzzle;
+    EXPECT_EQ(rating.er, r.er) << r.puzzle;
+    EXPECT_EQ(rating.ep, r.ep) << r.puzzle;
+    EXPECT_EQ(rating.ed, r.ed) << r.puzzle;
+    const auto solution = SolutionOf(cells);
+    for (const logic::Step& step : rating.steps) {
+        for (const logic::Candidate& c : step.eliminations)
+            EXPECT_NE(solution[c.cell], c.digit) << r.puzzle << " technique " << int(step.technique);
+        for (const logic::Candidate& c : step.placements)
+            EXPECT_EQ(solution[c.cell], c.digit) << r.puzzle << " technique " << int(step.technique);
+    }
+}
+
+TEST(HardestRatings, TableIsThere)
+{
+    // A missing or unreadable table would leave the suite empty.
+    EXPECT_GE(LoadHardestReferences().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForumHardest, HardestRatings, testing::ValuesIn(LoadHardestReferences()));
+
+}  // namespace
