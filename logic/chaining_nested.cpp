@@ -26,6 +26,7 @@
 // candidate struck by several keeps the first one's parents and length.
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "chaining.h"
@@ -91,11 +92,19 @@ int CauseUnit(int to, int from, const CellMasks& current, const NodeSet& offs)
     return -1;
 }
 
-// The struck candidates an inner step's links need (see the head comment).
-void RuleParents(const Step& step, bool dynamic, const CellMasks& original, const CellMasks& current,
-                 std::vector<int>& parents)
+// What the rater keeps of an inner step: its eliminations, its length, and
+// the cells and units (with a digit) whose struck candidates made its links;
+// all of it follows from the grid it was found on.
+struct InnerStep {
+    std::vector<int> strikes;
+    int complexity = 0;
+    std::vector<int> cells;
+    std::vector<std::pair<int, int>> units;  // unit, digit 1..9
+};
+
+// Where the links of an inner step were made (see the head comment).
+void LinkSources(const Step& step, bool dynamic, const CellMasks& current, InnerStep& inner)
 {
-    parents.clear();
     NodeSet offs;
     for (const ChainLink& link : step.links) {
         if (!dynamic)
@@ -110,13 +119,12 @@ void RuleParents(const Step& step, bool dynamic, const CellMasks& original, cons
     for (const ChainLink& link : step.links) {
         if (!link.toOn || link.fromOn)
             continue;
-        const int to = CellAndDigit(link.to);
         if (link.from.cell == link.to.cell) {
-            StruckInCell(original, current, link.to.cell, parents);
+            inner.cells.push_back(link.to.cell);
         } else {
-            const int unit = CauseUnit(to, CellAndDigit(link.from), current, offs);
+            const int unit = CauseUnit(CellAndDigit(link.to), CellAndDigit(link.from), current, offs);
             if (unit >= 0)
-                StruckInUnit(original, current, unit, link.to.digit, parents);
+                inner.units.push_back({unit, link.to.digit});
         }
     }
     // A cycle holds read backwards too: the rater walks the loop reversed
@@ -129,28 +137,46 @@ void RuleParents(const Step& step, bool dynamic, const CellMasks& original, cons
         if (!cycle || !link.fromOn || link.toOn)
             continue;
         if (link.from.cell == link.to.cell) {
-            StruckInCell(original, current, link.to.cell, parents);
+            inner.cells.push_back(link.to.cell);
             continue;
         }
         for (int unit : UnitsOfCell(link.to.cell))
             if (PositionInUnit(unit, link.from.cell) >= 0) {
-                StruckInUnit(original, current, unit, link.to.digit, parents);
+                inner.units.push_back({unit, link.to.digit});
                 break;
             }
     }
     if (step.technique == Technique::CellForcingChain || step.technique == Technique::DynamicCellForcingChain)
-        StruckInCell(original, current, step.cells.front(), parents);
+        inner.cells.push_back(step.cells.front());
     if ((step.technique == Technique::RegionForcingChain ||
          step.technique == Technique::DynamicRegionForcingChain) &&
         !step.units.empty())
-        StruckInUnit(original, current, step.units.front(), int(std::countr_zero(step.digits)) + 1, parents);
+        inner.units.push_back({step.units.front(), int(std::countr_zero(step.digits)) + 1});
+    std::sort(inner.cells.begin(), inner.cells.end());
+    inner.cells.erase(std::unique(inner.cells.begin(), inner.cells.end()), inner.cells.end());
+    std::sort(inner.units.begin(), inner.units.end());
+    inner.units.erase(std::unique(inner.units.begin(), inner.units.end()), inner.units.end());
+}
+
+// The struck candidates an inner step needs: those of its cells and units.
+void RuleParents(const InnerStep& inner, const CellMasks& original, const CellMasks& current,
+                 std::vector<int>& parents)
+{
+    parents.clear();
+    for (int cell : inner.cells)
+        StruckInCell(original, current, cell, parents);
+    for (const auto& [unit, digit] : inner.units)
+        StruckInUnit(original, current, unit, digit, parents);
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
 }
 
-// The steps of one inner search, in the rater's order.
-bool InnerSteps(int family, int level, const CellMasks& current, std::vector<FoundChain>& found)
+// The steps of one inner search, in the rater's order; of the steps with the
+// same eliminations only the first, as the rater keeps one step for each
+// set of eliminations (even where that one needs no struck candidate).
+bool InnerSteps(int family, int level, const CellMasks& current, std::vector<InnerStep>& steps)
 {
+    thread_local std::vector<FoundChain> found;
     found.clear();
     BestStep all(&found);
     bool finished = true;
@@ -170,8 +196,60 @@ bool InnerSteps(int family, int level, const CellMasks& current, std::vector<Fou
             return a.complexity < b.complexity;
         return a.rank < b.rank;
     });
+    steps.clear();
+    std::set<std::vector<int>> seen;
+    for (const FoundChain& chain : found) {
+        InnerStep inner;
+        for (const Candidate& c : chain.step.eliminations)
+            inner.strikes.push_back(CellAndDigit(c));
+        std::vector<int> sorted = inner.strikes;
+        std::sort(sorted.begin(), sorted.end());
+        if (!seen.insert(std::move(sorted)).second)
+            continue;
+        inner.complexity = chain.complexity;
+        LinkSources(chain.step, family == 2, current, inner);
+        steps.push_back(std::move(inner));
+    }
     return finished;
 }
+
+// The inner steps of the grids met lately. The same grid comes back often:
+// the next nesting level starts with the same search, an assumption of the
+// next step of the rating that never met the candidates that step struck
+// pauses on the same grids, and so do assumptions that imply the same. A
+// grid's steps depend on the grid alone (and the family and level).
+class InnerStepCache {
+public:
+    const std::vector<InnerStep>* Find(int family, int level, const CellMasks& grid)
+    {
+        const auto found = map_.find(Key{family, level, grid});
+        return found == map_.end() ? nullptr : &found->second;
+    }
+    void Keep(int family, int level, const CellMasks& grid, std::vector<InnerStep> steps)
+    {
+        if (map_.size() >= kLimit)
+            map_.clear();
+        map_.emplace(Key{family, level, grid}, std::move(steps));
+    }
+
+private:
+    static constexpr std::size_t kLimit = 20000;
+    struct Key {
+        int family, level;
+        CellMasks grid;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const
+        {
+            std::uint64_t h = 1469598103934665603ull ^ std::uint64_t(key.family * 16 + key.level);
+            for (DigitMask mask : key.grid)
+                h = (h ^ mask) * 1099511628211ull;
+            return std::size_t(h);
+        }
+    };
+    std::unordered_map<Key, std::vector<InnerStep>, Hash> map_;
+};
 
 }  // namespace
 
@@ -198,32 +276,30 @@ void FindNestedOffs(int level, const CellMasks& original, const CellMasks& curre
         families[0] = 2;
         familyCount = 1;
     }
-    std::vector<FoundChain> found;
+    thread_local InnerStepCache cache;
+    std::vector<InnerStep> fresh;
     std::vector<int> ruleParents;
-    std::set<std::vector<int>> seen;
     for (int f = 0; f < familyCount && out.empty(); ++f) {
         if (SearchStopRequested())
             return;
-        InnerSteps(families[f], level, current, found);
-        seen.clear();
-        for (const FoundChain& chain : found) {
-            // The rater keeps one step for each set of eliminations, the
-            // first, even where that one needs no struck candidate.
-            std::vector<int> strikes;
-            for (const Candidate& c : chain.step.eliminations)
-                strikes.push_back(CellAndDigit(c));
-            std::sort(strikes.begin(), strikes.end());
-            if (!seen.insert(std::move(strikes)).second)
-                continue;
-            RuleParents(chain.step, families[f] == 2, original, current, ruleParents);
+        const int family = families[f];
+        const std::vector<InnerStep>* steps = cache.Find(family, level, current);
+        if (!steps) {
+            if (!InnerSteps(family, level, current, fresh))
+                return;  // stopped: what was found is not the whole
+            cache.Keep(family, level, current, std::move(fresh));
+            steps = cache.Find(family, level, current);
+        }
+        for (const InnerStep& inner : *steps) {
+            RuleParents(inner, original, current, ruleParents);
             if (ruleParents.empty())
                 continue;
             const int begin = int(parents.size());
             for (int p : ruleParents)
                 parents.push_back(std::int16_t(p));
-            const int standIn = AddNestedChain(chain.complexity);
-            for (const Candidate& c : chain.step.eliminations)
-                out.push_back({CellAndDigit(c), begin, int(ruleParents.size()), standIn});
+            const int standIn = AddNestedChain(inner.complexity);
+            for (int strike : inner.strikes)
+                out.push_back({strike, begin, int(ruleParents.size()), standIn});
         }
     }
 }
