@@ -35,4 +35,11 @@ std::optional<Step> FindChainStep(const CandidateGrid& grid, const ChainingKind&
     return std::move(best.Result());
 }
 
+Rating ChainFloor(const ChainingKind& kind)
+{
+    const bool unary = !kind.multiple && !kind.dynamic && !kind.nishio && kind.level == 0;
+    // Cycles and forcing chains start at the X-cycle's 6.5.
+    return unary ? 65 : chaining::RatingInTenths(chaining::BaseRating(kind));
+}
+
 }  // namespace logic

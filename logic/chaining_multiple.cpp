@@ -425,6 +425,11 @@ private:
 
 }  // namespace
 
+double BaseRating(const ChainingKind& kind)
+{
+    return BaseOf(kind);
+}
+
 bool FindMultipleChains(const CellMasks& grid, const ChainingKind& kind, BestStep& best)
 {
     MultipleChains chains(grid, kind, best);

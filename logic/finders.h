@@ -47,5 +47,7 @@ struct ChainingKind {
 };
 // The easiest step of the kind (lowest rating, the first on a tie), or nothing.
 std::optional<Step> FindChainStep(const CandidateGrid& grid, const ChainingKind& kind);
+// The least rating a step of the kind gets.
+Rating ChainFloor(const ChainingKind& kind);
 
 }  // namespace logic

@@ -18,14 +18,27 @@ namespace {
 
 using Finder = std::function<std::optional<Step>(const CandidateGrid&)>;
 
-ChainingKind Chains(bool multiple, bool dynamic, bool nishio, int level)
+// A finder with the least rating it gives, where a time limit needs it (the
+// chain families, the only long searches); 0 elsewhere.
+struct RatedFinder {
+    template <class F>
+    RatedFinder(F f) : find(std::move(f))
+    {
+    }
+    RatedFinder(Rating least, Finder f) : floor(least), find(std::move(f)) {}
+    Rating floor = 0;
+    Finder find;
+};
+
+RatedFinder Chains(bool multiple, bool dynamic, bool nishio, int level)
 {
-    return ChainingKind{multiple, dynamic, nishio, level};
+    const ChainingKind kind{multiple, dynamic, nishio, level};
+    return {ChainFloor(kind), [kind](const CandidateGrid& g) { return FindChainStep(g, kind); }};
 }
 
-const std::vector<Finder>& FindersInOrder()
+const std::vector<RatedFinder>& FindersInOrder()
 {
-    static const std::vector<Finder> finders = {
+    static const std::vector<RatedFinder> finders = {
         FindHiddenSingle,
         [](const CandidateGrid& g) { return FindLocking(g, true); },
         [](const CandidateGrid& g) { return FindHiddenSet(g, 2, true); },
@@ -47,31 +60,33 @@ const std::vector<Finder>& FindersInOrder()
         FindBivalueUniversalGrave,
         [](const CandidateGrid& g) { return FindAlignedExclusion(g, 2); },
         // Cycles and forcing X-chains.
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(false, false, false, 0)); },
+        Chains(false, false, false, 0),
         [](const CandidateGrid& g) { return FindAlignedExclusion(g, 3); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(false, true, true, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, false, false, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 1)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 2)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 3)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 4)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 5)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 6)); },
+        Chains(false, true, true, 0),
+        Chains(true, false, false, 0),
+        Chains(true, true, false, 0),
+        Chains(true, true, false, 1),
+        Chains(true, true, false, 2),
+        Chains(true, true, false, 3),
+        Chains(true, true, false, 4),
+        Chains(true, true, false, 5),
+        Chains(true, true, false, 6),
     };
     return finders;
 }
 
 }  // namespace
 
-std::optional<Step> NextStep(const CandidateGrid& grid)
+std::optional<Step> NextStep(const CandidateGrid& grid, Rating* stoppedFloor)
 {
     if (grid.Solved() || grid.HasContradiction())
         return std::nullopt;
-    for (const Finder& finder : FindersInOrder()) {
+    for (const RatedFinder& finder : FindersInOrder()) {
+        if (stoppedFloor)
+            *stoppedFloor = finder.floor;
         if (SearchStopRequested())
             return std::nullopt;
-        if (auto step = finder(grid))
+        if (auto step = finder.find(grid))
             return step;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 // tests carry the label "long" (ctest -LE long leaves them out).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,6 +86,38 @@ TEST(HardestRatings, TableIsThere)
 {
     // A missing or unreadable table would leave the suite empty.
     EXPECT_GE(LoadHardestReferences().size(), 5u);
+}
+
+// A time bound stops the rating where it is; what it returns is marked as a
+// lower bound and never exceeds the full rating. Without the bound running
+// out, the rating is the full one.
+TEST(RateTimeBound, GivesALowerBoundOrTheFullRating)
+{
+    const auto references = LoadHardestReferences();
+    ASSERT_FALSE(references.empty());
+    const HardestReference& r = references.front();
+    const auto cells = CellsOf(r.puzzle);
+    const auto now = std::chrono::steady_clock::now();
+    using std::chrono::milliseconds;
+    for (const auto bound : {milliseconds(0), milliseconds(50), milliseconds(600000)}) {
+        logic::RateLimits limits;
+        limits.deadline = now + bound;
+        const logic::PuzzleRating rating = logic::Rate(cells, limits);
+        if (rating.lowerBound) {
+            EXPECT_EQ(rating.verdict, logic::Verdict::Stopped);
+            EXPECT_LE(rating.er, r.er);
+            EXPECT_LE(rating.ep, r.ep);
+            EXPECT_LE(rating.ed, r.ed);
+        } else {
+            ASSERT_EQ(rating.verdict, logic::Verdict::Rated) << bound.count() << " ms";
+            EXPECT_EQ(rating.er, r.er);
+            EXPECT_EQ(rating.ep, r.ep);
+            EXPECT_EQ(rating.ed, r.ed);
+        }
+        if (bound.count() == 0) {
+            EXPECT_TRUE(rating.lowerBound);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ForumHardest, HardestRatings, testing::ValuesIn(LoadHardestReferences()));
