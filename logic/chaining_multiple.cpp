@@ -15,8 +15,9 @@
 //
 // Ratings (published scale): Nishio 7.5, static cell and region chains 8.0,
 // dynamic chains 8.5, with the easier techniques inside 9.0, nested chains
-// 9.5 and up by halves; plus the length increment of chaining_nodes.h where
-// the length is the number of distinct nodes of all the chains together.
+// 9.5, 10.0 and 10.5 (levels 2, 3 and 4 to 6); plus the length increment of
+// chaining_nodes.h where the length is the number of distinct nodes of all
+// the chains together and of the nested chains they use.
 // Ties go to the fewer nodes, then double, cell, region, contradiction, then
 // the first found, cells in reading order and each cell's digits in order:
 // first its contradictions, then its double chains, then the region chains of
