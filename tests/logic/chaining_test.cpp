@@ -13,6 +13,7 @@
 #include "chaining_nodes.h"
 #include "finders.h"
 #include "rate.h"
+#include "reference_ratings.h"
 #include "standard_board.h"
 
 namespace {
@@ -191,30 +192,11 @@ TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
 // The reference puzzles above 4.4 (the chains' share of the scale): the
 // rating equals the published rater's.
 
-struct ReferenceRating {
-    std::string puzzle;
-    int er, ep, ed;
-};
+using logic_test::ReferenceRating;
 
 std::vector<ReferenceRating> LoadHardReferences()
 {
-    std::vector<ReferenceRating> result;
-    std::ifstream in(DataPath("ratings_reference.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string puzzle, ratings;
-        fields >> puzzle >> ratings;
-        double er = 0, ep = 0, ed = 0;
-        char slash = 0;
-        std::istringstream(ratings) >> er >> slash >> ep >> slash >> ed;
-        const auto tenths = [](double value) { return int(value * 10 + 0.5); };
-        if (tenths(er) > 44)
-            result.push_back({puzzle, tenths(er), tenths(ep), tenths(ed)});
-    }
-    return result;
+    return logic_test::LoadReferenceRatings(DataPath("ratings_reference.txt"), 44);
 }
 
 class ReferenceRatings : public testing::TestWithParam<ReferenceRating> {};

@@ -5,40 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board_search.h"
 #include "rate.h"
+#include "reference_ratings.h"
 #include "standard_board.h"
 
 namespace {
 
-struct HardestReference {
-    std::string puzzle;
-    int er, ep, ed;
-};
+using HardestReference = logic_test::ReferenceRating;
 
 std::vector<HardestReference> LoadHardestReferences()
 {
-    std::vector<HardestReference> result;
-    std::ifstream in(std::string(LOGIC_TEST_DATA_DIR) + "/ratings_reference_hardest.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string puzzle, ratings;
-        fields >> puzzle >> ratings;
-        double er = 0, ep = 0, ed = 0;
-        char slash = 0;
-        std::istringstream(ratings) >> er >> slash >> ep >> slash >> ed;
-        const auto tenths = [](double value) { return int(value * 10 + 0.5); };
-        result.push_back({puzzle, tenths(er), tenths(ep), tenths(ed)});
-    }
-    return result;
+    return logic_test::LoadReferenceRatings(std::string(LOGIC_TEST_DATA_DIR) + "/ratings_reference_hardest.txt");
 }
 
 std::array<int, 81> CellsOf(const std::string& text)
