@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
         if (maxSeconds > 0)
             limits.deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                           std::chrono::duration<double>(maxSeconds));
-        const logic::PuzzleRating rating = logic::Rate(cells, limits);
+        const logic::PuzzleRating rating = logic::RateWithin(cells, limits);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         totalCpuMs += cpuMs;

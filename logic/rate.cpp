@@ -41,7 +41,12 @@ void StopAtTimeLimit(Rating floor, bool placed, PuzzleRating& rating)
 
 }  // namespace
 
-PuzzleRating Rate(const std::array<int, 81>& cells, const RateLimits& limits)
+PuzzleRating Rate(const std::array<int, 81>& cells)
+{
+    return RateWithin(cells, {});
+}
+
+PuzzleRating RateWithin(const std::array<int, 81>& cells, const RateLimits& limits)
 {
     PuzzleRating rating;
     if (GivensClash(cells)) {

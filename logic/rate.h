@@ -36,8 +36,10 @@ struct RateLimits {
 };
 
 // `cells`: 0 = empty, 1..9 = given. Checks the number of solutions with the
-// engine first. Polls the engine's stop flag and answers Stopped; so it does
-// when the deadline of `limits` passes, then with lowerBound set.
-PuzzleRating Rate(const std::array<int, 81>& cells, const RateLimits& limits = {});
+// engine first. Polls the engine's stop flag and answers Stopped.
+PuzzleRating Rate(const std::array<int, 81>& cells);
+// The same within `limits`: once the deadline passes, it answers Stopped
+// with lowerBound set.
+PuzzleRating RateWithin(const std::array<int, 81>& cells, const RateLimits& limits);
 
 }  // namespace logic

@@ -83,7 +83,7 @@ TEST(RateTimeBound, GivesALowerBoundOrTheFullRating)
     for (const auto bound : {milliseconds(0), milliseconds(50), milliseconds(600000)}) {
         logic::RateLimits limits;
         limits.deadline = now + bound;
-        const logic::PuzzleRating rating = logic::Rate(cells, limits);
+        const logic::PuzzleRating rating = logic::RateWithin(cells, limits);
         if (rating.lowerBound) {
             EXPECT_EQ(rating.verdict, logic::Verdict::Stopped);
             EXPECT_LE(rating.er, r.er);
