@@ -17,8 +17,11 @@
 // A step holds because of the assumption when one of its "on" links (a cell
 // or a unit with two places left) had more places on the original grid:
 // those struck candidates made the link. Its start counts as such a link for
-// a cell chain (its cell) and a region chain (its unit). A step with no
-// struck parent was there without the assumption and is left out.
+// a cell chain (its cell) and a region chain (its unit), and so does each
+// on->off link of a cycle, which holds read backwards too. A step with no
+// struck parent was there without the assumption and is left out. A
+// dynamic inner step (level 4 and up) strikes as it goes; which unit made
+// its link is then judged from its own off nodes, as its links tell them.
 //
 // The inner steps are taken in the rater's order: the lowest rating, then
 // the fewest nodes, then the kind (chaining_best.h), then the order found;
