@@ -1,4 +1,4 @@
-// rate_corpus [--count N | --part K/N] [--dump] FILE
+// rate_corpus [--count N | --part K/N] [--max-seconds S] [--dump] FILE
 //
 // Rates the puzzles of FILE (one per line, the first 81 characters: '1'..'9'
 // a given, '0' or '.' empty) on the published difficulty scale, one after
@@ -10,6 +10,8 @@
 // every puzzle is checked against the solution the engine finds: a placed
 // digit must be the solution's, a struck candidate must not be; the first
 // wrong step ends the run with status 1 and names the puzzle and the step.
+// With --max-seconds S, a puzzle still being rated after S seconds stops
+// there and counts apart, its ratings lower bounds ("at least" in the dump).
 // With --dump, every step of every puzzle is written to standard output in
 // full (technique, rating, what it looks at, its links, what it changes), so
 // that two builds can be compared step for step with diff.
@@ -64,8 +66,8 @@ void PrintCandidates(const char* label, const std::vector<logic::Candidate>& lis
 
 void Dump(const std::string& puzzle, const logic::PuzzleRating& rating)
 {
-    std::printf("%s verdict %d er %d ep %d ed %d\n", puzzle.c_str(), int(rating.verdict), rating.er,
-                rating.ep, rating.ed);
+    std::printf("%s verdict %d er %d ep %d ed %d%s\n", puzzle.c_str(), int(rating.verdict), rating.er,
+                rating.ep, rating.ed, rating.lowerBound ? " at least" : "");
     for (const logic::Step& step : rating.steps) {
         std::printf("  t%d r%d d%d s%d u", int(step.technique), step.rating, int(step.digits), step.size);
         for (int unit : step.units)
@@ -90,6 +92,7 @@ int main(int argc, char* argv[])
 {
     std::size_t count = 0, part = 0, parts = 1;
     bool dump = false;
+    double maxSeconds = 0;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
@@ -102,11 +105,13 @@ int main(int argc, char* argv[])
         }
         else if (std::strcmp(argv[i], "--dump") == 0)
             dump = true;
+        else if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc)
+            maxSeconds = std::strtod(argv[++i], nullptr);
         else
             path = argv[i];
     }
     if (!path) {
-        std::cerr << "usage: rate_corpus [--count N | --part K/N] [--dump] FILE\n";
+        std::cerr << "usage: rate_corpus [--count N | --part K/N] [--max-seconds S] [--dump] FILE\n";
         return 2;
     }
     std::ifstream in(path);
@@ -129,7 +134,8 @@ int main(int argc, char* argv[])
     std::map<int, int> distribution;  // ER in tenths -> puzzles
     int stopped = 0, unrated = 0;
     long long steps = 0;
-    double totalMs = 0, maxMs = 0, totalCpuMs = 0;
+    double totalMs = 0, maxMs = 0, totalCpuMs = 0, maxCpuMs = 0;
+    int bounded = 0;
     for (const std::string& puzzle : puzzles) {
         const std::array<int, 81> cells = CellsOf(puzzle);
         std::array<std::int32_t, 81> solution{};
@@ -139,9 +145,15 @@ int main(int argc, char* argv[])
         }
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
-        const logic::PuzzleRating rating = logic::Rate(cells);
+        logic::RateLimits limits;
+        if (maxSeconds > 0)
+            limits.deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(maxSeconds));
+        const logic::PuzzleRating rating = logic::RateWithin(cells, limits);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        totalCpuMs += 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        totalCpuMs += cpuMs;
+        maxCpuMs = std::max(maxCpuMs, cpuMs);
         totalMs += ms;
         maxMs = std::max(maxMs, ms);
         if (dump)
@@ -162,6 +174,8 @@ int main(int argc, char* argv[])
         steps += long(rating.steps.size());
         if (rating.verdict == logic::Verdict::Rated)
             ++distribution[rating.er];
+        else if (rating.lowerBound)
+            ++bounded;
         else
             ++stopped;
     }
@@ -169,8 +183,11 @@ int main(int argc, char* argv[])
     const std::size_t rated = puzzles.size() - std::size_t(unrated);
     std::printf("puzzles %zu, rated %zu, stopped without a step %d, not one solution %d\n", puzzles.size(),
                 rated - std::size_t(stopped), stopped, unrated);
-    std::printf("time per puzzle: mean %.3f ms, max %.3f ms (wall clock); mean %.3f ms of processor time\n",
-                rated ? totalMs / double(rated) : 0.0, maxMs, rated ? totalCpuMs / double(rated) : 0.0);
+    std::printf("time per puzzle: mean %.3f ms, max %.3f ms (wall clock); mean %.3f ms, max %.3f ms of "
+                "processor time\n",
+                rated ? totalMs / double(rated) : 0.0, maxMs, rated ? totalCpuMs / double(rated) : 0.0, maxCpuMs);
+    if (maxSeconds > 0)
+        std::printf("stopped at the time bound of %g s, their ratings lower bounds: %d\n", maxSeconds, bounded);
     std::printf("%lld steps, all checked against the solution\n", steps);
     std::printf("ER distribution:");
     for (const auto& [er, n] : distribution)

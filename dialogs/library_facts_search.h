@@ -24,7 +24,8 @@ public:
     // ratings change, and every file of the old ratings is found anew.
     // 2: chains inside chains rate the hardest puzzles (up to 10 and more)
     // that version 1 could not finish ("評価不可").
-    static constexpr std::uint32_t kRaterVersion = 2;
+    // 3: chains nest level by level, so ratings from 9.5 up are higher.
+    static constexpr std::uint32_t kRaterVersion = 3;
 
     explicit LibraryFactsSearch(QObject* parent = nullptr);
     // Stops a search still running and waits for its threads (not for a

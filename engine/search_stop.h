@@ -5,6 +5,7 @@
 // leaves the board arrays in no particular state: its caller puts back what
 // it saved before the search started.
 #include <atomic>
+#include <chrono>
 
 class SearchStop {
 public:
@@ -29,5 +30,23 @@ private:
     const SearchStop* previous_;
 };
 
-// True when the search running on this thread has been asked to stop.
+// While alive, the searches run on this thread also stop once `deadline`
+// has passed, as if asked to.
+class ScopedSearchDeadline {
+public:
+    explicit ScopedSearchDeadline(std::chrono::steady_clock::time_point deadline);
+    ~ScopedSearchDeadline();
+    ScopedSearchDeadline(const ScopedSearchDeadline&) = delete;
+    ScopedSearchDeadline& operator=(const ScopedSearchDeadline&) = delete;
+
+private:
+    bool hadDeadline_;
+    std::chrono::steady_clock::time_point previous_;
+    bool previousPassed_;
+};
+
+// True when the search running on this thread has been asked to stop, or
+// its deadline has passed.
 bool SearchStopRequested();
+// True once a poll of this thread's deadline found it passed.
+bool SearchDeadlinePassed();

@@ -5,7 +5,7 @@
 // 3. cell and region forcing chains ({multiple}),
 // 4. dynamic forcing chains ({multiple, dynamic}),
 // 5. dynamic forcing chains with the easier techniques inside ({..., level 1}),
-// 6. nested forcing chains ({..., level 2..5}).
+// 6. nested forcing chains ({..., level 2..6}; see chaining_nested.cpp).
 // Within a family the step with the lowest rating wins, then the shortest.
 #include "chaining.h"
 

@@ -15,6 +15,9 @@ bool FindUnaryChains(const CellMasks& grid, BestStep& best);
 // or dynamic, at the nesting level of `kind`.
 bool FindMultipleChains(const CellMasks& grid, const ChainingKind& kind, BestStep& best);
 
+// The base rating of the Nishio, cell and region, dynamic and nested kinds.
+double BaseRating(const ChainingKind& kind);
+
 // The candidates of `grid` as cell masks.
 CellMasks MasksOf(const CandidateGrid& grid);
 

@@ -319,7 +319,7 @@ void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& cur
                       parentList);
     scan.Run();
     if (out.empty())
-        FindNestedOffs(level, current, out);
+        FindNestedOffs(level, original, current, out, parents);
 }
 
 }  // namespace logic::chaining

@@ -5,17 +5,34 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <vector>
 
 #include "chaining_nodes.h"
 #include "step.h"
 
 namespace logic::chaining {
 
+// A chain step with the figures it is ranked by.
+struct FoundChain {
+    double difficulty;
+    int complexity;
+    int rank;
+    Step step;
+};
+
 class BestStep {
 public:
+    BestStep() = default;
+    // Collecting: every step found goes to `all`, in the order found, and
+    // none is ever out of reach (nested chains use all of a search's steps).
+    explicit BestStep(std::vector<FoundChain>* all) : all_(all) {}
+    bool Collecting() const { return all_ != nullptr; }
+
     // True when a step with these figures would replace the one kept.
     bool Beats(double difficulty, int complexity, int rank) const
     {
+        if (all_)
+            return true;
         if (!step_)
             return true;
         if (difficulty != difficulty_)
@@ -32,6 +49,10 @@ public:
     }
     void Take(double difficulty, int complexity, int rank, Step step)
     {
+        if (all_) {
+            all_->push_back({difficulty, complexity, rank, std::move(step)});
+            return;
+        }
         difficulty_ = difficulty;
         complexity_ = complexity;
         rank_ = rank;
@@ -44,6 +65,7 @@ public:
     std::optional<Step>& Result() { return step_; }
 
 private:
+    std::vector<FoundChain>* all_ = nullptr;
     std::optional<Step> step_;
     double difficulty_ = 0;
     int complexity_ = 0;

@@ -453,27 +453,37 @@ private:
                 const int e = pendingOn_[onHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
                     return true;
+                bool done = false;
                 OffsOf(entries_[e].node, yLinks_, [&](int off) {
-                    if (off == target)
+                    if (off == target && !done) {
                         ChainFound(e, off);
+                        done = best_.Collecting();  // the rater keeps a start's first chain
+                    }
                     if (!seen_.Test(off)) {
                         seen_.Set(off);
                         pendingOff_.push_back(Push(off, e));
                     }
                 });
+                if (done)
+                    return true;
             }
             while (offHead < pendingOff_.size()) {
                 const int e = pendingOff_[offHead++];
                 if (best_.OutOfReach(base, entries_[e].depth + 2))
                     return true;
+                bool done = false;
                 OnsOf(entries_[e].node, yLinks_, true, [&](int on) {
-                    if (on == target)
+                    if (on == target && !done) {
                         ChainFound(e, on);
+                        done = best_.Collecting();
+                    }
                     if (!seen_.Test(on)) {
                         seen_.Set(on);
                         pendingOn_.push_back(Push(on, e));
                     }
                 });
+                if (done)
+                    return true;
             }
         }
         return true;

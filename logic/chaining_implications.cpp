@@ -84,18 +84,36 @@ int Implications::ClashFreshAncestorCount() const
     return Count(clashFresh_, clashParents_.data(), int(clashParents_.size()));
 }
 
-int Implications::NestedComplexity(int node, int (*deferredSize)(int)) const
+void Implications::NestedChainsOf(int node, std::vector<int>& chains) const
+{
+    WalkNested(&node, 1, chains);
+}
+
+void Implications::NestedChainsOfClash(std::vector<int>& chains) const
+{
+    WalkNested(&clashKept_, 1, chains);
+    for (const std::int16_t parent : clashParents_) {
+        const int start = parent;
+        WalkNested(&start, 1, chains);
+    }
+}
+
+void Implications::WalkNested(const int* starts, int count, std::vector<int>& chains) const
 {
     // Nested chains are rare and short lists: a plain walk suffices.
     NodeSet seen;
-    seen.Set(node);
-    std::vector<int> todo{node};
-    int sum = 0;
+    std::vector<int> todo;
+    for (int k = 0; k < count; ++k) {
+        seen.Set(starts[k]);
+        todo.push_back(starts[k]);
+    }
     while (!todo.empty()) {
         const int current = todo.back();
         todo.pop_back();
         const int nested = info_[current].nested;
-        sum += nested >= 0 ? nested : deferredSize(nested);
+        // One nested chain may strike several nodes: it counts once.
+        if (nested != 0 && std::find(chains.begin(), chains.end(), nested) == chains.end())
+            chains.push_back(nested);
         for (int k = 0; k < ParentCount(current); ++k) {
             const int parent = Parents(current)[k];
             if (!seen.Test(parent)) {
@@ -104,7 +122,6 @@ int Implications::NestedComplexity(int node, int (*deferredSize)(int)) const
             }
         }
     }
-    return sum;
 }
 
 }  // namespace logic::chaining

@@ -49,10 +49,11 @@ public:
     // included: the measure of a chain's length.
     int AncestorCount(int node) const;
     int ClashFreshAncestorCount() const;
-    // The summed size of the nested chains used on the way to `node`. A
-    // size below zero stands for a nested chain whose search was put off
-    // (chaining_nested.cpp): `deferredSize` gives it.
-    int NestedComplexity(int node, int (*deferredSize)(int) = nullptr) const;
+    // Adds to `chains` the nested chains (their stand-ins, see
+    // chaining_nested.cpp) used on the way to `node`, or to either side of
+    // the clash, each once.
+    void NestedChainsOf(int node, std::vector<int>& chains) const;
+    void NestedChainsOfClash(std::vector<int>& chains) const;
 
     // Every link from a parent to a child on the way to `node`, for display.
     template <class Visit>
@@ -66,6 +67,7 @@ private:
     template <class Visit>
     void WalkParents(std::vector<int>& todo, NodeSet& seen, Visit visit) const;
     int Count(int start, const std::int16_t* startParents, int startCount) const;
+    void WalkNested(const int* starts, int count, std::vector<int>& chains) const;
 
     NodeSet present_;
     std::array<std::int16_t, kNodeCount> order_{};

@@ -15,8 +15,9 @@
 //
 // Ratings (published scale): Nishio 7.5, static cell and region chains 8.0,
 // dynamic chains 8.5, with the easier techniques inside 9.0, nested chains
-// 9.5 and up by halves; plus the length increment of chaining_nodes.h where
-// the length is the number of distinct nodes of all the chains together.
+// 9.5, 10.0 and 10.5 (levels 2, 3 and 4 to 6); plus the length increment of
+// chaining_nodes.h where the length is the number of distinct nodes of all
+// the chains together and of the nested chains they use.
 // Ties go to the fewer nodes, then double, cell, region, contradiction, then
 // the first found, cells in reading order and each cell's digits in order:
 // first its contradictions, then its double chains, then the region chains of
@@ -66,8 +67,10 @@ ImplicationsPool& PoolForDepth(int depth)
 
 double BaseOf(const ChainingKind& kind)
 {
+    // Levels 5 and 6 are level 4 whose inner chains nest once or twice
+    // more: the rater gives them level 4's base.
     if (kind.level >= 2)
-        return BaseDifficulty(Technique::NestedForcingChain) + kNestingLevelDifficulty * (kind.level - 2);
+        return BaseDifficulty(Technique::NestedForcingChain) + kNestingLevelDifficulty * (std::min(kind.level, 4) - 2);
     if (kind.level == 1)
         return BaseDifficulty(Technique::DynamicForcingChainPlus);
     if (kind.nishio)
@@ -111,8 +114,8 @@ public:
     {
         PlacesOf(grid, places_);
         slot_.fill(-1);
-        if (kind.level == 2)
-            ClearDeferredNested();
+        if (kind.level >= 2 && tNestingDepth == 0)
+            ClearNestedChains();
         ++tNestingDepth;
     }
     ~MultipleChains() { --tNestingDepth; }
@@ -180,12 +183,33 @@ private:
         return best_.Complexity();
     }
 
-    // The nested chains on the way to `node` only add to a conclusion's
+    // The nested chains on the way to the conclusion only add to its
     // length, so a conclusion whose links alone are out of reach is dropped
-    // before they are counted (counting may run their deferred searches).
-    int Nested(const Implications& imp, int node) const
+    // before they are counted. A nested chain used by several branches
+    // counts once.
+    int NestedSize(const Implications* const* branches, int count, int node) const
     {
-        return kind_.level >= 2 ? imp.NestedComplexity(node, DeferredNestedLength) : 0;
+        if (kind_.level < 2)
+            return 0;
+        nestedScratch_.clear();
+        for (int b = 0; b < count; ++b)
+            branches[b]->NestedChainsOf(node, nestedScratch_);
+        return SumOfNested();
+    }
+    int NestedSizeOfClash(const Implications& imp) const
+    {
+        if (kind_.level < 2)
+            return 0;
+        nestedScratch_.clear();
+        imp.NestedChainsOfClash(nestedScratch_);
+        return SumOfNested();
+    }
+    int SumOfNested() const
+    {
+        int sum = 0;
+        for (int standIn : nestedScratch_)
+            sum += NestedChainSize(standIn);
+        return sum;
     }
 
     // The step that concludes `target` (on: placed; off: struck).
@@ -256,7 +280,7 @@ private:
             const int links = imp.AncestorCount(imp.ClashKept()) + imp.ClashFreshAncestorCount();
             if (best_.OutOfReach(base_, links))
                 continue;
-            const int complexity = links + Nested(imp, imp.ClashKept());
+            const int complexity = links + NestedSizeOfClash(imp);
             const double difficulty = base_ + LengthDifficulty(complexity);
             if (!best_.Beats(difficulty, complexity, kRankContradiction))
                 continue;
@@ -296,7 +320,8 @@ private:
                 const int links = on.AncestorCount(node) + off.AncestorCount(node);
                 if (best_.OutOfReach(base_, links))
                     continue;
-                const int complexity = links + Nested(on, node) + Nested(off, node);
+                const Implications* both[2] = {&on, &off};
+                const int complexity = links + NestedSize(both, 2, node);
                 const double difficulty = base_ + LengthDifficulty(complexity);
                 if (!best_.Beats(difficulty, complexity, kRankDouble))
                     continue;
@@ -337,8 +362,7 @@ private:
                     complexity += branches[b]->AncestorCount(node);
                 if (best_.OutOfReach(base_, complexity))
                     continue;
-                for (int b = 0; b < branchCount; ++b)
-                    complexity += Nested(*branches[b], node);
+                complexity += NestedSize(&branches[0], branchCount, node);
                 const double difficulty = base_ + LengthDifficulty(complexity);
                 if (!best_.Beats(difficulty, complexity, rank))
                     continue;
@@ -412,9 +436,15 @@ private:
     bool filterByReach_ = false;
     NodeReach reach_;
     std::optional<SinglesClash> nishioClash_;
+    mutable std::vector<int> nestedScratch_;
 };
 
 }  // namespace
+
+double BaseRating(const ChainingKind& kind)
+{
+    return BaseOf(kind);
+}
 
 bool FindMultipleChains(const CellMasks& grid, const ChainingKind& kind, BestStep& best)
 {

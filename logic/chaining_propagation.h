@@ -69,14 +69,15 @@ void FindAdvancedOffs(int level, const CellMasks& original, const CellMasks& cur
                       const UnitPlaces& originalPlaces, const UnitPlaces& currentPlaces,
                       std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents);
 
-// Level 2 and up, when the easier techniques find nothing: the candidates of
-// `current` that lead to a clash by themselves (see chaining_nested.cpp).
-void FindNestedOffs(int level, const CellMasks& current, std::vector<AdvancedOff>& out);
-// Right below a search at level 2, FindNestedOffs puts off the nested
-// chains' searches: their lengths come out below zero, for
-// DeferredNestedLength to give, until the next ClearDeferredNested.
-void ClearDeferredNested();
-int DeferredNestedLength(int standIn);
+// Level 2 and up, when the easier techniques find nothing: the eliminations
+// of the chains on `current` that use a link some candidate struck from
+// `original` made (see chaining_nested.cpp), with those struck candidates as
+// parents, appended to `parents`. Their nested size is a stand-in below
+// zero, for NestedChainSize to give until the next ClearNestedChains.
+void FindNestedOffs(int level, const CellMasks& original, const CellMasks& current,
+                    std::vector<AdvancedOff>& out, std::vector<std::int16_t>& parents);
+void ClearNestedChains();
+int NestedChainSize(int standIn);
 
 // The digits' places in each unit of `grid`, bit k for kUnits[unit][k].
 void PlacesOf(const CellMasks& grid, std::array<std::array<std::uint16_t, 9>, 27>& places);

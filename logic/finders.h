@@ -60,7 +60,7 @@ struct ChainingKind {
     bool multiple = false;  // cell and region forcing chains
     bool dynamic = false;   // implications follow the whole changed grid
     bool nishio = false;    // Nishio forcing chains
-    int level = 0;          // 1: easier techniques used inside; 2..: nested chains
+    int level = 0;          // 1: easier techniques used inside; 2..6: nested chains
 };
 // The easiest step of the kind (lowest rating, the first on a tie), or nothing.
 void FindChainStep(const CandidateGrid& grid, const ChainingKind& kind, StepSink& sink);

@@ -17,7 +17,7 @@ bool SameChange(const Step& a, const Step& b)
 
 }  // namespace
 
-std::optional<Step> NextStep(const CandidateGrid& grid)
+std::optional<Step> NextStep(const CandidateGrid& grid, Rating* stoppedFloor)
 {
     if (grid.Solved() || grid.HasContradiction())
         return std::nullopt;
@@ -25,6 +25,10 @@ std::optional<Step> NextStep(const CandidateGrid& grid)
     for (const CatalogueRow& row : Catalogue()) {
         if (!row.finder)
             continue;
+        // Where a time limit stops the search, the step it looked for is
+        // at least as hard as the row.
+        if (stoppedFloor)
+            *stoppedFloor = row.rating;
         if (SearchStopRequested())
             return std::nullopt;
         row.finder(grid, sink);

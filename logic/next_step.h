@@ -14,8 +14,10 @@ namespace logic {
 // The easiest step on `grid`; nothing when the grid is solved, has a
 // contradiction or (which cannot happen on a grid with one solution)
 // nothing applies. Polls the engine's stop flag (SearchStopRequested) in
-// long searches and then gives up with nothing.
-std::optional<Step> NextStep(const CandidateGrid& grid);
+// long searches and then gives up with nothing; `stoppedFloor`, if given,
+// then holds the least rating the step it was looking for could have (the
+// finders run in an order where, from the chains on, that only rises).
+std::optional<Step> NextStep(const CandidateGrid& grid, Rating* stoppedFloor = nullptr);
 
 // Every step the catalogue finds on `grid`, easiest first (by rating, then
 // catalogue order), each change made once (by its easiest step). The chain

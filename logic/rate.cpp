@@ -26,9 +26,27 @@ bool GivensClash(const std::array<int, 81>& cells)
     return false;
 }
 
+// The time ran out while looking for a step at least `floor` hard: it
+// counts at that, for ER, and for EP while no digit has been placed (the
+// step could place one); ED is the first step's.
+void StopAtTimeLimit(Rating floor, bool placed, PuzzleRating& rating)
+{
+    rating.lowerBound = true;
+    rating.er = std::max(rating.er, floor);
+    if (!placed)
+        rating.ep = rating.er;
+    if (rating.steps.empty())
+        rating.ed = floor;
+}
+
 }  // namespace
 
 PuzzleRating Rate(const std::array<int, 81>& cells)
+{
+    return RateWithin(cells, {});
+}
+
+PuzzleRating RateWithin(const std::array<int, 81>& cells, const RateLimits& limits)
 {
     PuzzleRating rating;
     if (GivensClash(cells)) {
@@ -52,13 +70,20 @@ PuzzleRating Rate(const std::array<int, 81>& cells)
         break;
     }
 
+    // The bound is on the steps; the count before them is quick.
+    std::optional<ScopedSearchDeadline> deadline;
+    if (limits.deadline)
+        deadline.emplace(*limits.deadline);
     CandidateGrid grid = CandidateGrid::FromCells(cells);
     std::map<Technique, std::pair<Rating, int>> used;  // easiest rating, count
     bool placed = false;
     while (!grid.Solved()) {
-        std::optional<Step> step = NextStep(grid);
+        Rating floor = 0;
+        std::optional<Step> step = NextStep(grid, &floor);
         if (SearchStopRequested()) {
             rating.verdict = Verdict::Stopped;
+            if (SearchDeadlinePassed())
+                StopAtTimeLimit(floor, placed, rating);
             break;
         }
         if (!step) {

@@ -3,6 +3,8 @@
 // always taking the easiest step (NextStep) and keep the hardest. No Qt, no
 // UI.
 #include <array>
+#include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,10 +26,22 @@ struct PuzzleRating {
     std::vector<std::pair<Technique, int>> techniques;
     // The technique of the hardest step (of the first such step).
     Technique hardest = Technique::LastValue;
+    // The time limit ran out (verdict Stopped): ER, EP and ED are what the
+    // rating had reached, the step it was looking for counted at the least
+    // rating its technique family gives; the true ones are at least these.
+    bool lowerBound = false;
+};
+
+// A bound on the time a rating may take; none by default.
+struct RateLimits {
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 // `cells`: 0 = empty, 1..9 = given. Checks the number of solutions with the
 // engine first. Polls the engine's stop flag and answers Stopped.
 PuzzleRating Rate(const std::array<int, 81>& cells);
+// The same within `limits`: once the deadline passes, it answers Stopped
+// with lowerBound set.
+PuzzleRating RateWithin(const std::array<int, 81>& cells, const RateLimits& limits);
 
 }  // namespace logic

@@ -21,7 +21,7 @@ ChainingKind Chains(bool multiple, bool dynamic, bool nishio, int level)
 void FindNestedChains(const CandidateGrid& grid, StepSink& sink)
 {
     const std::size_t before = sink.Steps().size();
-    for (int level = 2; level <= 5 && sink.Steps().size() == before; ++level)
+    for (int level = 2; level <= 6 && sink.Steps().size() == before; ++level)
         FindChainStep(grid, Chains(true, true, false, level), sink);
 }
 

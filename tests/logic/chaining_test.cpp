@@ -13,6 +13,7 @@
 #include "chaining_nodes.h"
 #include "finders.h"
 #include "rate.h"
+#include "reference_ratings.h"
 #include "standard_board.h"
 
 namespace {
@@ -164,7 +165,9 @@ TEST(ChainKinds, EveryFamilyFindsNothingOnASolvedGrid)
 
 // A position of one of the hardest puzzles where dynamic chains, even with
 // the easier techniques inside, find nothing: chains nested in chains do,
-// at 9.9, and what they conclude is true.
+// and what they conclude is true. Nesting forcing chains (level 2), a region
+// chain on row 6 strikes 4 from r6c5 at 10.3, the rating the published rater
+// gives this step (and the puzzle).
 TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
 {
     std::ifstream in(DataPath("chain_nested_position.txt"));
@@ -180,7 +183,8 @@ TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
     EXPECT_EQ(step->technique, Technique::NestedForcingChain);
     // 9.5 and the increment of its length, the nested chains' nodes
     // counted in.
-    EXPECT_EQ(step->rating, 99);
+    EXPECT_EQ(step->rating, 103);
+    EXPECT_EQ(step->eliminations, (std::vector<logic::Candidate>{{49, 4}}));
     ExpectSound(*step, SolutionOf(CellsOf(puzzle)));
 }
 
@@ -188,30 +192,11 @@ TEST(NestedChains, FindATrueStepWhereLevelOneFindsNone)
 // The reference puzzles above 4.4 (the chains' share of the scale): the
 // rating equals the published rater's.
 
-struct ReferenceRating {
-    std::string puzzle;
-    int er, ep, ed;
-};
+using logic_test::ReferenceRating;
 
 std::vector<ReferenceRating> LoadHardReferences()
 {
-    std::vector<ReferenceRating> result;
-    std::ifstream in(DataPath("ratings_reference.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string puzzle, ratings;
-        fields >> puzzle >> ratings;
-        double er = 0, ep = 0, ed = 0;
-        char slash = 0;
-        std::istringstream(ratings) >> er >> slash >> ep >> slash >> ed;
-        const auto tenths = [](double value) { return int(value * 10 + 0.5); };
-        if (tenths(er) > 44)
-            result.push_back({puzzle, tenths(er), tenths(ep), tenths(ed)});
-    }
-    return result;
+    return logic_test::LoadReferenceRatings(DataPath("ratings_reference.txt"), 44);
 }
 
 class ReferenceRatings : public testing::TestWithParam<ReferenceRating> {};

@@ -1,0 +1,106 @@
+// The forum's hardest puzzles (9.5 and up) against the published rater's
+// ratings in data/ratings_reference_hardest.txt: ER, EP and ED are equal,
+// and every step is true. Each puzzle takes up to a few seconds, so these
+// tests carry the label "long" (ctest -LE long leaves them out).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "board_search.h"
+#include "rate.h"
+#include "reference_ratings.h"
+#include "standard_board.h"
+
+namespace {
+
+using HardestReference = logic_test::ReferenceRating;
+
+std::vector<HardestReference> LoadHardestReferences()
+{
+    return logic_test::LoadReferenceRatings(std::string(LOGIC_TEST_DATA_DIR) + "/ratings_reference_hardest.txt");
+}
+
+std::array<int, 81> CellsOf(const std::string& text)
+{
+    std::array<int, 81> cells{};
+    for (int i = 0; i < 81; ++i)
+        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
+    return cells;
+}
+
+std::array<std::int32_t, 81> SolutionOf(const std::array<int, 81>& cells)
+{
+    std::array<std::int32_t, 81> given{};
+    for (int i = 0; i < 81; ++i)
+        given[i] = cells[i];
+    StandardBoard start, first;
+    EXPECT_TRUE(start.Init(given.data()));
+    EXPECT_EQ(CountSolutions(start, 2, &first), 1);
+    std::array<std::int32_t, 81> solved{};
+    first.Write(solved.data());
+    return solved;
+}
+
+class HardestRatings : public testing::TestWithParam<HardestReference> {};
+
+TEST_P(HardestRatings, MatchThePublishedRater)
+{
+    const HardestReference& r = GetParam();
+    const auto cells = CellsOf(r.puzzle);
+    const logic::PuzzleRating rating = logic::Rate(cells);
+    ASSERT_EQ(rating.verdict, logic::Verdict::Rated) << r.puzzle;
+    EXPECT_EQ(rating.er, r.er) << r.puzzle;
+    EXPECT_EQ(rating.ep, r.ep) << r.puzzle;
+    EXPECT_EQ(rating.ed, r.ed) << r.puzzle;
+    const auto solution = SolutionOf(cells);
+    for (const logic::Step& step : rating.steps) {
+        for (const logic::Candidate& c : step.eliminations)
+            EXPECT_NE(solution[c.cell], c.digit) << r.puzzle << " technique " << int(step.technique);
+        for (const logic::Candidate& c : step.placements)
+            EXPECT_EQ(solution[c.cell], c.digit) << r.puzzle << " technique " << int(step.technique);
+    }
+}
+
+TEST(HardestRatings, TableIsThere)
+{
+    // A missing or unreadable table would leave the suite empty.
+    EXPECT_GE(LoadHardestReferences().size(), 5u);
+}
+
+// A time bound stops the rating where it is; what it returns is marked as a
+// lower bound and never exceeds the full rating. Without the bound running
+// out, the rating is the full one.
+TEST(RateTimeBound, GivesALowerBoundOrTheFullRating)
+{
+    const auto references = LoadHardestReferences();
+    ASSERT_FALSE(references.empty());
+    const HardestReference& r = references.front();
+    const auto cells = CellsOf(r.puzzle);
+    const auto now = std::chrono::steady_clock::now();
+    using std::chrono::milliseconds;
+    for (const auto bound : {milliseconds(0), milliseconds(50), milliseconds(600000)}) {
+        logic::RateLimits limits;
+        limits.deadline = now + bound;
+        const logic::PuzzleRating rating = logic::RateWithin(cells, limits);
+        if (rating.lowerBound) {
+            EXPECT_EQ(rating.verdict, logic::Verdict::Stopped);
+            EXPECT_LE(rating.er, r.er);
+            EXPECT_LE(rating.ep, r.ep);
+            EXPECT_LE(rating.ed, r.ed);
+        } else {
+            ASSERT_EQ(rating.verdict, logic::Verdict::Rated) << bound.count() << " ms";
+            EXPECT_EQ(rating.er, r.er);
+            EXPECT_EQ(rating.ep, r.ep);
+            EXPECT_EQ(rating.ed, r.ed);
+        }
+        if (bound.count() == 0) {
+            EXPECT_TRUE(rating.lowerBound);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ForumHardest, HardestRatings, testing::ValuesIn(LoadHardestReferences()));
+
+}  // namespace
