@@ -23,7 +23,7 @@ void TForm1::SetUpStepWindows()
         PopupMenu2->insertAction(FindWrongMenu, item);
         return item;
     };
-    ui->N3->addSeparator();
+    ui->N3->addSeparator()->setObjectName(QStringLiteral("StepWindowsSeparator"));
     SolvingPathMenu = addItem("SolvingPathMenu", QStringLiteral("%1(&W)").arg(QString::fromUtf8(rules::kSolvingPathItem)),
                               &TForm1::SolvingPathMenuClick);
     AllStepsMenu = addItem("AllStepsMenu", QStringLiteral("%1(&A)").arg(QString::fromUtf8(rules::kAllStepsItem)),

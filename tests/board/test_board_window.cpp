@@ -255,7 +255,8 @@ void TestBoardWindow::menusAtCreation_data()
         << QStringList{"UndoMenu:元に戻す(&U):off", "RedoMenu:やり直し(&R):off"};
     QTest::newRow("answer") << "N3"
         << QStringList{"Resolvemenu:解く(&Z):off", "ShowSolutionCountMenu:解の数を表示(&N):on",
-                       "AnalysisMenu:問題の分析:on", "ShowCandidatesMenu:候補を表示(&K):on"};
+                       "AnalysisMenu:問題の分析:on", "ShowCandidatesMenu:候補を表示(&K):on",
+                       "StepWindowsSeparator:-", "SolvingPathMenu:解き方(&W):on", "AllStepsMenu:すべての手(&A):on"};
     QTest::newRow("initialise") << "Clear1"
         << QStringList{"CLRMenu:クリア(&C):on", "RecoveryMenu:解く前に戻す(&B):on"};
     QTest::newRow("help") << "Help1" << QStringList{"about1:バージョン情報(&A)...:on", "N1:-"};
@@ -263,7 +264,8 @@ void TestBoardWindow::menusAtCreation_data()
         << QStringList{"n1Menu:1:on", "n2Menu:2:on", "N3Menu:3:on", "n4Menu:4:on", "n5Menu:5:on",
                        "n6Menu:6:on", "n7Menu:7:on", "n8Menu:8:on", "n9Menu:9:on",
                        "spacePMenu:空白:on", "hintmenu:-", "Hint1:ヒント:off",
-                       "NextStepMenu:次の一手:on", "FindWrongMenu:誤りを探す:off",
+                       "NextStepMenu:次の一手:on", "SolvingPathMenu:解き方(&W):on", "AllStepsMenu:すべての手(&A):on",
+                       "FindWrongMenu:誤りを探す:off",
                        "CheckCandidatesMenu:候補を確かめる:on", "candidatemenu:-",
                        "CandidateMenu:候補を消す・戻す:off"};
 }

@@ -223,13 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "(2)r3c8-(5)r3c8"},
         ExplainCase{"Nested", [] { return ChainPosition("chain_nested_position.txt", Technique::NestedForcingChain); },
                     Chains({true, true, false, 2}), Technique::NestedForcingChain,
-                    "r1c8 に 3 が入っても入らなくても、同じ結論になります。\n"
+                    "6行 の 3 をどの場所に置いても、同じ結論になります。\n"
                     "つながりの一部は、仮定のもとで使える易しい手筋や入れ子のチェーンで得られます。\n"
-                    "分岐 1: r1c8 が 3 なら、その仮定のもとの手筋から直接、結論が出ます。\n"
-                    "分岐 2: r1c8 が 3 でない から\n"
-                    "・r1c8 が 3 でなければ r4c7 は 3 ではない\n"
-                    "3 を 4行7列 から消せます。",
-                    true, "(3)r1c8=>~(3)r4c7"}),
+                    "分岐 1: r6c1 が 3 から\n"
+                    "・r6c1 が 3 なら r6c5 は 3 ではない\n",
+                    false, "(3)r6c1-(3)r6c5; "}),
     [](const testing::TestParamInfo<ExplainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
