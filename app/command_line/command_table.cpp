@@ -12,6 +12,7 @@ namespace {
 const std::array kOptions = {
     Option{"--threads", "N", "使うスレッドの数（既定: すべてのコア）"},
     Option{"--format", "F", "結果の書式: %g 問題、%r ER、%p EP、%d ED、%t 最難の解法、%% %（既定: \"%g %r/%p/%d %t\"）"},
+    Option{"--max-seconds", "S", "1問の評価を S 秒で打ち切り、そこまでの評価を \"≥\" を付けて書く"},
     Option{"--part", "K/N", "K 番目（0 から）から N 問おきの問題だけを扱い、最後に \"#part K/N 結果の数\" の行を書く"},
     Option{"--resume", "OUT", "結果を OUT に追記する。OUT にすでにある結果の問題は飛ばし、途中で切れた行は除く"},
     Option{"--level", "L", "難易度: easy, medium, hard, very-hard, hardest（1〜5）"},
@@ -24,7 +25,7 @@ const std::array kOptions = {
 const std::array kCommands = {
     Command{"--rate", "FILE", "a file name (or - for standard input)",
             "FILE の問題を評価し、1行に1問ずつ書く（- は標準入力）",
-            {"--threads", "--format", "--part", "--resume"}, RunRate},
+            {"--threads", "--format", "--max-seconds", "--part", "--resume"}, RunRate},
     Command{"--path", "FILE", "a file name (or - for standard input)",
             "FILE の問題の解き方を1問ずつ、1手1行で書く（- は標準入力）",
             {"--threads", "--part", "--resume"}, RunPath},

@@ -2,6 +2,9 @@
 // (`-`: standard input) rated on the published difficulty scale, one line
 // a puzzle in the file's order, each printed as soon as it and those before
 // it are done.
+#include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "puzzle_batch.h"
@@ -48,7 +51,7 @@ void CheckFormat(std::string_view format)
 
 std::string FormattedLine(std::string_view format, const PuzzleLine& puzzle, const logic::PuzzleRating& rating)
 {
-    const std::string word = VerdictWord(rating);
+    const std::string word = rating.lowerBound ? "" : VerdictWord(rating);
     std::string line;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
@@ -57,7 +60,7 @@ std::string FormattedLine(std::string_view format, const PuzzleLine& puzzle, con
         }
         switch (format[++i]) {
         case 'g': line += puzzle.text; break;
-        case 'r': line += rules::RatingText(rating.er); break;
+        case 'r': line += (rating.lowerBound ? "≥" : "") + rules::RatingText(rating.er); break;
         case 'p': line += rules::RatingText(rating.ep); break;
         case 'd': line += rules::RatingText(rating.ed); break;
         case 't': line += word.empty() ? rules::TechniqueName(rating.hardest) : word; break;
@@ -67,16 +70,35 @@ std::string FormattedLine(std::string_view format, const PuzzleLine& puzzle, con
     return line;
 }
 
-// Without --format: "<puzzle> ER/EP/ED <hardest technique>", or the word.
-std::string RatingLine(const std::string& format, const PuzzleLine& puzzle)
+// Without --format: "<puzzle> ER/EP/ED <hardest technique>", or the word;
+// a rating cut short by --max-seconds is marked "≥" before its ER.
+std::string RatingLine(const std::string& format, std::optional<double> maxSeconds, const PuzzleLine& puzzle)
 {
-    const logic::PuzzleRating rating = logic::Rate(puzzle.cells);
+    logic::RateLimits limits;
+    if (maxSeconds)
+        limits.deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(*maxSeconds));
+    const logic::PuzzleRating rating = logic::RateWithin(puzzle.cells, limits);
     if (!format.empty())
         return FormattedLine(format, puzzle, rating);
-    const std::string word = VerdictWord(rating);
+    const std::string word = rating.lowerBound ? "" : VerdictWord(rating);
     if (!word.empty())
         return puzzle.text + " " + word;
     return FormattedLine("%g %r/%p/%d %t", puzzle, rating);
+}
+
+// --max-seconds S: a positive number of seconds, fractions allowed.
+std::optional<double> MaxSeconds(const Arguments& arguments)
+{
+    if (!arguments.Has("--max-seconds"))
+        return std::nullopt;
+    const std::string value = arguments.Value("--max-seconds");
+    char* end = nullptr;
+    const double seconds = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !(seconds > 0) || seconds > 1e6)
+        throw Refusal("--max-seconds " + value + ": a number of seconds above 0 is needed");
+    return seconds;
 }
 
 }  // namespace
@@ -85,8 +107,10 @@ int RunRate(const Arguments& arguments, Streams& streams)
 {
     const std::string format = arguments.Value("--format");
     CheckFormat(format);
-    return RunForEachPuzzle(arguments, streams, ResultShape::Line,
-                            [&format](const PuzzleLine& puzzle) { return RatingLine(format, puzzle); });
+    const std::optional<double> maxSeconds = MaxSeconds(arguments);
+    return RunForEachPuzzle(arguments, streams, ResultShape::Line, [&format, maxSeconds](const PuzzleLine& puzzle) {
+        return RatingLine(format, maxSeconds, puzzle);
+    });
 }
 
 }  // namespace command_line

@@ -213,6 +213,31 @@ TEST(RateCommandLine, ManyBadLinesAreNamedUpToALimitAndTheRestCounted)
     EXPECT_NE(said.find("15 more lines without a puzzle skipped"), std::string::npos) << said;
 }
 
+// --max-seconds: a rating cut short says so with "≥" before its ER and is
+// no lower than what was reached; one that ends in time is the plain line;
+// a bound that is no number of seconds is refused.
+TEST(RateCommandLine, MaxSecondsMarksARatingCutShort)
+{
+    const std::string hardest = "98.7..6..75..4......3..8.7.5....7.3...94.........2.1..3.......1.9...5.8...52....6";
+    const auto run = [](const std::string& bound, const std::string& puzzle, std::string& out) {
+        const char* argv[] = {"sudoku", "--rate", "-", "--max-seconds", bound.c_str(), "--threads", "1"};
+        std::istringstream input(puzzle + "\n");
+        std::ostringstream output, errors;
+        const int status = command_line::RunCommandLine(7, argv, input, output, errors);
+        out = output.str() + errors.str();
+        return status;
+    };
+    std::string out;
+    EXPECT_EQ(run("0.001", hardest, out), 0);
+    EXPECT_EQ(out.rfind(hardest + " ≥", 0), 0u) << out;
+    EXPECT_EQ(run("1000", kEasy, out), 0);
+    EXPECT_EQ(out, kEasyLine);
+    for (const std::string bad : {"0", "-1", "x", "1s"}) {
+        EXPECT_EQ(run(bad, kEasy, out), 1) << bad;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
 // Input that is no text ends at once with status 1 and one line saying why.
 struct NotTextCase {
     const char* name;
