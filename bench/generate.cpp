@@ -58,7 +58,7 @@ void TimeSymmetries(int count, unsigned seed)
     std::printf("%-14s %8s %10s %10s %10s %10s %7s\n", "symmetry", "puzzles", "mean us", "median us", "max us",
                 "cpu us", "clues");
     for (const GenerateSymmetry& choice : kGenerateSymmetries) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         std::vector<double> times;
         std::vector<PuzzleCells> puzzles;
         const GeneratorOptions options{choice.symmetry, true};
@@ -88,7 +88,7 @@ void TimeLevels(int count, double limitSeconds, unsigned seed)
 {
     std::printf("\n%-12s %8s %8s %12s %12s %10s\n", "level", "asked", "found", "mean ms", "max ms", "tried");
     for (const GenerateLevel& level : kGenerateLevels) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         int found = 0;
         double total = 0;
         double slowest = 0;

@@ -3,7 +3,6 @@
 // off the window's thread through the SearchRunner, so "キャンセル" in the
 // "探索中…" dialog stops them and leaves board and library as they were.
 #include <QDialog>
-#include <random>
 
 #include "board_history.h"
 #include "form1.h"
@@ -30,7 +29,7 @@ void TForm1::GenerateOntoBoard(const GenerateRequest& request)
 {
     std::optional<logic::RatedPuzzle> puzzle;
     const bool finished = SearchOutcome::Completed == searchRunner.Run(WithSeam([&puzzle, request] {
-        std::mt19937 random(std::random_device{}());
+        PuzzleRandom random(FreshPuzzleSeed());
         puzzle = logic::GenerateRated(request.options, request.range, random, logic::Rate);
     }));
     if (!finished || !puzzle)
@@ -49,8 +48,9 @@ void TForm1::GenerateIntoLibrary(const GenerateRequest& request)
     progress->SetProgress(0, request.count);
     std::vector<logic::RatedPuzzle> puzzles;
     const bool finished = SearchOutcome::Completed == searchRunner.Run(WithSeam([&puzzles, request, progress] {
-        std::mt19937 random(std::random_device{}());
+        const std::uint64_t seed = FreshPuzzleSeed();
         while (static_cast<int>(puzzles.size()) < request.count) {
+            PuzzleRandom random(seed, puzzles.size());
             std::optional<logic::RatedPuzzle> puzzle =
                 logic::GenerateRated(request.options, request.range, random, logic::Rate);
             if (!puzzle)

@@ -11,8 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
-
+#include "puzzle_random.h"
 #include "puzzle_symmetry.h"
 
 using PuzzleCells = std::array<std::int32_t, 81>;
@@ -29,11 +28,11 @@ inline constexpr int kSpareOrbits = 3;
 
 // A random full grid that keeps the rule. Nothing when a stop was requested
 // (SearchStopRequested).
-std::optional<PuzzleCells> RandomSolvedGrid(std::mt19937& random);
+std::optional<PuzzleCells> RandomSolvedGrid(PuzzleRandom& random);
 
 // A puzzle with one solution whose clue pattern has `options.symmetry`.
 // Nothing when a stop was requested.
-std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, std::mt19937& random);
+std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, PuzzleRandom& random);
 
 // The number of solutions of a board of distinct givens, counted up to two;
 // -1 when a stop was requested.

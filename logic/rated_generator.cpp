@@ -4,7 +4,7 @@
 
 namespace logic {
 
-std::optional<RatedPuzzle> GenerateRated(const GeneratorOptions& options, RatingRange range, std::mt19937& random,
+std::optional<RatedPuzzle> GenerateRated(const GeneratorOptions& options, RatingRange range, PuzzleRandom& random,
                                          const Rater& rate, const std::function<void(int tried)>& progress)
 {
     for (int tried = 1;; ++tried) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <random>
 
 #include "puzzle_generator.h"
 #include "rate.h"
@@ -34,7 +33,7 @@ struct RatedPuzzle {
 // called with the number of puzzles tried so far after each one that missed.
 // Nothing when a stop was requested (SearchStopRequested); otherwise it runs
 // until it finds one.
-std::optional<RatedPuzzle> GenerateRated(const GeneratorOptions& options, RatingRange range, std::mt19937& random,
+std::optional<RatedPuzzle> GenerateRated(const GeneratorOptions& options, RatingRange range, PuzzleRandom& random,
                                          const Rater& rate, const std::function<void(int tried)>& progress = {});
 
 }  // namespace logic

@@ -1,7 +1,6 @@
 #include "generate_command_line.h"
 
 #include <charconv>
-#include <random>
 #include <string_view>
 
 #include "parent_console.h"
@@ -67,7 +66,7 @@ std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* co
                                ": unknown symmetry (none, 180, 90, left-right, up-down, diagonal, anti-diagonal)");
             request.options.symmetry = *symmetry;
         } else {
-            unsigned seed = 0;
+            std::uint64_t seed = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (error != std::errc() || end != value.data() + value.size())
                 return Refused(std::string(value) + ": the seed is a number");
@@ -89,8 +88,9 @@ std::optional<int> RunGenerateCommandLine(int argc, const char* const argv[], st
         return 1;
     }
     const GenerateRequest& request = *arguments->request;
-    std::mt19937 random(request.seed ? *request.seed : std::random_device{}());
+    const std::uint64_t seed = request.seed ? *request.seed : FreshPuzzleSeed();
     for (int i = 0; i < request.count; ++i) {
+        PuzzleRandom random(seed, i);  // puzzle i from the seed and i alone
         const auto puzzle = logic::GenerateRated(request.options, request.range, random, rate);
         if (!puzzle)
             return 1;  // nothing stops this thread's searches: not reached

@@ -3,6 +3,7 @@
 // [--minimal] [--seed SEED]` writes N new puzzles to standard output, one a
 // line: the 81 cells ('.' for empty), " # " and the rating, the form the
 // import reads back with the rating as the comment. No window is opened.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,7 +15,7 @@ struct GenerateRequest {
     int count = 0;
     logic::RatingRange range;  // any rating when neither level nor range is given
     GeneratorOptions options{Symmetry::None, false};
-    std::optional<unsigned> seed;  // a fresh one from the system when not given
+    std::optional<std::uint64_t> seed;  // a fresh one from the system when not given
 };
 
 inline constexpr int kMostGeneratedPuzzles = 100000;
