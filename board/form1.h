@@ -189,6 +189,7 @@ private:
     // New puzzles: one set on the board, or several into the library.
     void GenerateOntoBoard(const GenerateRequest& request);
     void GenerateIntoLibrary(const GenerateRequest& request);
+    void ShowGenerationGaveUp(int tries, qint64 milliseconds);
     PrintSource BoardPrintSource() const;
     // The printer of the window, kept for its page setup.
     QPrinter& Printer();

@@ -1,5 +1,6 @@
 #pragma once
-// The "新しい問題を作る" dialog: a level or a rating range, a symmetry,
+// The "新しい問題を作る" dialog: a level, a rating range or a technique to
+// practise (練習問題), a symmetry,
 // "最小の問題にする", and whether one puzzle goes on the board ("盤面に作る")
 // or several into the library ("一覧に追加"). It remembers the last choice
 // in the window's settings.
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QRadioButton;
 class QSettings;
 class QSpinBox;
@@ -27,6 +29,7 @@ public:
 
 private:
     void Finish(Target target);
+    void ShowTechniqueNote();
     void Load();
     void Store() const;
 
@@ -36,8 +39,12 @@ private:
     QRadioButton* rangeButton_;
     QDoubleSpinBox* lowBox_;
     QDoubleSpinBox* highBox_;
+    QRadioButton* techniqueButton_;
+    QComboBox* techniqueBox_;
+    QLabel* techniqueNote_;
     QComboBox* symmetryBox_;
     QCheckBox* minimalBox_;
     QSpinBox* countBox_;
+    QSpinBox* triesBox_;
     Target target_ = Target::Board;
 };

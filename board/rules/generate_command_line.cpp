@@ -1,6 +1,7 @@
 #include "generate_command_line.h"
 
 #include <charconv>
+#include <chrono>
 #include <string_view>
 
 #include "parent_console.h"
@@ -18,7 +19,69 @@ std::optional<int> ParseNumber(std::string_view text, int least, int most)
 
 GenerateArguments Refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
+// The options of puzzles made to order, one small function each: nothing
+// when the value is taken, the reason when it is refused.
+std::optional<std::string> TakeTechnique(std::string_view value, GenerateRequest& request)
+{
+    request.technique = FindPracticeTechnique(value);
+    if (request.technique)
+        return std::nullopt;
+    std::string names;
+    for (const logic::PracticeTechnique& entry : logic::kPracticeTechniques)
+        names += (names.empty() ? "" : ", ") + TechniqueEnglishName(entry.technique);
+    return std::string(value) + ": unknown technique (" + names + ")";
+}
+
+std::optional<std::string> TakeTries(std::string_view value, GenerateRequest& request)
+{
+    const auto tries = ParseNumber(value, 1, kMostTries);
+    if (!tries)
+        return "--tries N: N must be a number from 1 to " + std::to_string(kMostTries);
+    request.mostTries = *tries;
+    return std::nullopt;
+}
+
+std::string GaveUpText(int tries, std::chrono::steady_clock::duration took)
+{
+    const long long tenths = std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 100;
+    return "gave up: no puzzle fitted in " + std::to_string(tries) + " tries (" + std::to_string(tenths / 10) + "." +
+           std::to_string(tenths % 10) + " s); the range or technique is rare: widen it, or allow more with --tries";
+}
+
+std::string RangeText(logic::RatingRange range)
+{
+    return rules::RatingText(range.low) + "-" +
+           (range.high >= logic::kHighestRating ? std::string() : rules::RatingText(range.high));
+}
+
 }  // namespace
+
+logic::PuzzleTarget TargetOf(const GenerateRequest& request)
+{
+    return {request.range, request.technique, request.harderAllowed};
+}
+
+std::string UnreachableRequestReason(const GenerateRequest& request)
+{
+    const logic::PuzzleTarget target = TargetOf(request);
+    const std::string range = "ER " + RangeText(request.range);
+    switch (logic::UnreachableTarget(target, logic::kLeastCluesForFullHousesOnly - 1)) {
+    case logic::TargetFault::None: return {};
+    case logic::TargetFault::BelowTheScale:
+    case logic::TargetFault::AboveTheScale:
+        return range + ": outside the rating scale, which runs from 1.0 to 11.9";
+    case logic::TargetFault::FullHousesOnly:
+        return range + ": only a puzzle of 54 clues or more is solved by full houses alone (ER 1.0); "
+                       "generated puzzles have far fewer, and need at least a hidden single (ER 1.2)";
+    case logic::TargetFault::TechniqueOutside: {
+        const logic::PracticeTechnique entry = *logic::FindPracticeTechnique(*request.technique);
+        return range + ": " + TechniqueEnglishName(entry.technique) + " is rated " +
+               RangeText({entry.lowest, entry.highest >= logic::kScaleHighest ? logic::kHighestRating : entry.highest}) +
+               (request.harderAllowed ? "" : ", and nothing harder is allowed without --allow-harder");
+    }
+    }
+    return {};
+}
 
 std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* const argv[])
 {
@@ -38,12 +101,21 @@ std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* co
             request.options.minimal = true;
             continue;
         }
-        if (option != "--level" && option != "--rating" && option != "--symmetry" && option != "--seed")
+        if (option == "--allow-harder") {
+            request.harderAllowed = true;
+            continue;
+        }
+        if (option != "--level" && option != "--rating" && option != "--symmetry" && option != "--seed" &&
+            option != "--technique" && option != "--tries")
             return Refused(std::string(option) + ": unknown option");
         if (i + 1 >= argc)
             return Refused(std::string(option) + ": a value is needed");
         const std::string_view value = argv[++i];
-        if (option == "--level" || option == "--rating") {
+        if (option == "--technique" || option == "--tries") {
+            const auto refused = option == "--technique" ? TakeTechnique(value, request) : TakeTries(value, request);
+            if (refused)
+                return Refused(*refused);
+        } else if (option == "--level" || option == "--rating") {
             if (rangeGiven)
                 return Refused("--level and --rating: give one of them, once");
             rangeGiven = true;
@@ -73,6 +145,8 @@ std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* co
             request.seed = seed;
         }
     }
+    if (std::string reason = UnreachableRequestReason(request); !reason.empty())
+        return Refused(reason);
     return GenerateArguments{request, {}};
 }
 
@@ -89,13 +163,20 @@ std::optional<int> RunGenerateCommandLine(int argc, const char* const argv[], st
     }
     const GenerateRequest& request = *arguments->request;
     const std::uint64_t seed = request.seed ? *request.seed : FreshPuzzleSeed();
+    logic::RatedSearch search;
+    search.rate = rate;
+    search.mostTries = request.mostTries ? request.mostTries : kDefaultTries;
     for (int i = 0; i < request.count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         PuzzleRandom random(seed, i);  // puzzle i from the seed and i alone
-        const auto puzzle = logic::GenerateRated(request.options, request.range, random, rate);
-        if (!puzzle)
-            return 1;  // nothing stops this thread's searches: not reached
+        const auto puzzle = logic::GenerateFor(request.options, TargetOf(request), random, search);
+        if (!puzzle) {
+            // Nothing stops this thread's searches: the search gave up.
+            errors << "sudoku: " << GaveUpText(search.mostTries, std::chrono::steady_clock::now() - start) << "\n";
+            return 1;
+        }
         // Each line at once, so that a reader of a pipe sees puzzles as they come.
-        output << PuzzleLineText(puzzle->cells) << " # " << PuzzleRatingText(puzzle->rating) << std::endl;
+        output << GeneratedLineText(*puzzle) << std::endl;
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // `sudoku --generate N [--level L | --rating LOW-HIGH] [--symmetry S]
-// [--minimal] [--seed SEED]` writes N new puzzles to standard output, one a
-// line: the 81 cells ('.' for empty), " # " and the rating, the form the
-// import reads back with the rating as the comment. No window is opened.
+// [--minimal] [--seed SEED] [--technique NAME [--allow-harder]] [--tries N]`
+// writes N new puzzles to standard output, one a line: the 81 cells ('.'
+// for empty), " # " and the rating (after the technique practised, when
+// one is asked), the form the import reads back with the rating as the
+// comment. Puzzle i is made from the seed and i alone. No window is opened.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -16,7 +18,17 @@ struct GenerateRequest {
     logic::RatingRange range;  // any rating when neither level nor range is given
     GeneratorOptions options{Symmetry::None, false};
     std::optional<std::uint64_t> seed;  // a fresh one from the system when not given
+    std::optional<logic::Technique> technique;  // to practise: the path uses it
+    bool harderAllowed = false;                 // and steps rated above it too
+    int mostTries = 0;  // puzzles tried for one before giving up; 0: kDefaultTries
 };
+
+inline constexpr int kMostTries = 100000000;
+
+// What the puzzles must be.
+logic::PuzzleTarget TargetOf(const GenerateRequest& request);
+// Why no puzzle can be made for the request; empty when one can.
+std::string UnreachableRequestReason(const GenerateRequest& request);
 
 inline constexpr int kMostGeneratedPuzzles = 100000;
 

@@ -119,7 +119,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"--generate", "1", "--rating", "3-2"}, false, "LOW-HIGH"},
                     ArgumentsCase{{"--generate", "1", "--level", "1", "--rating", "1-2"}, false, "one of them"},
                     ArgumentsCase{{"--generate", "1", "--seed", "-4"}, false, "seed"},
-                    ArgumentsCase{{"--generate", "1", "--fast"}, false, "unknown option"}));
+                    ArgumentsCase{{"--generate", "1", "--fast"}, false, "unknown option"},
+                    // Ranges no generated puzzle can have.
+                    ArgumentsCase{{"--generate", "1", "--rating", "12.0-"}, false, "outside the rating scale"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "0-0.9"}, false, "outside the rating scale"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "100.0-100.0"}, false, "outside the rating scale"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "1.0-1.0"}, false, "full houses alone"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "0-1.1"}, false, "full houses alone"},
+                    ArgumentsCase{{"--generate", "1", "--rating", "1.0-1.2"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--rating", "11.9-"}, true, ""},
+                    // A technique to practise, by its English or Japanese name.
+                    ArgumentsCase{{"--generate", "1", "--technique", "X-Wing"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--technique", "naked pair", "--level", "hard"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--technique", "Xウィング"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--technique", "hidden single"}, false, "unknown technique"},
+                    ArgumentsCase{{"--generate", "1", "--technique", "x-wing", "--level", "easy"}, false,
+                                  "X-Wing is rated 3.2-3.2"},
+                    ArgumentsCase{{"--generate", "1", "--technique", "x-wing", "--rating", "5.0-"}, false,
+                                  "--allow-harder"},
+                    ArgumentsCase{{"--generate", "1", "--technique", "x-wing", "--rating", "5.0-", "--allow-harder"},
+                                  true, ""},
+                    ArgumentsCase{{"--generate", "1", "--tries", "0"}, false, "--tries N"}));
 
 TEST(GenerateArguments, TheRequestHoldsWhatWasAsked)
 {
@@ -163,6 +183,65 @@ TEST(GenerateCommandLine, RefusedArgumentsExitWithStatusOneAndOneLine)
     const std::string message = errors.str();
     EXPECT_EQ(message.rfind("sudoku: trivial: unknown level", 0), 0u) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+}
+
+// A range outside what any generated puzzle can have ends at once with
+// status 1 and its reason, before any search.
+TEST(GenerateCommandLine, AnUnreachableRangeIsRefusedAtOnce)
+{
+    for (const char* range : {"12.0-", "0-0.9", "1.0-1.0", "100.0-100.0"}) {
+        SCOPED_TRACE(range);
+        const char* argv[] = {"sudoku", "--generate", "2", "--rating", range};
+        std::ostringstream output, errors;
+        int rated = 0;
+        const logic::Rater counting = [&rated](const std::array<int, 81>& cells) {
+            ++rated;
+            return logic::Rate(cells);
+        };
+        EXPECT_EQ(RunGenerateCommandLine(5, argv, output, errors, counting), 1);
+        EXPECT_EQ(rated, 0);
+        EXPECT_EQ(output.str(), "");
+        const std::string message = errors.str();
+        EXPECT_EQ(message.rfind(std::string("sudoku: ER "), 0), 0u) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+    }
+}
+
+// A legal range that hardly anything reaches (nothing but a rare grave is
+// rated 6.3 or 6.4) is searched a
+// bounded number of tries; the puzzles found before stay written.
+TEST(GenerateCommandLine, ARareRangeGivesUpAndSaysSo)
+{
+    const char* argv[] = {"sudoku", "--generate", "2", "--rating", "6.3-6.4", "--tries", "30", "--seed", "3"};
+    std::ostringstream output, errors;
+    int rated = 0;
+    const logic::Rater counting = [&rated](const std::array<int, 81>& cells) {
+        ++rated;
+        return logic::Rate(cells);
+    };
+    EXPECT_EQ(RunGenerateCommandLine(9, argv, output, errors, counting), 1);
+    EXPECT_EQ(output.str(), "");
+    EXPECT_LE(rated, 30);
+    const std::string message = errors.str();
+    EXPECT_EQ(message.rfind("sudoku: gave up: no puzzle fitted in 30 tries (", 0), 0u) << message;
+    EXPECT_NE(message.find("--tries"), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+}
+
+// Puzzle i depends on the seed and i alone: the first puzzles of a longer
+// run are those of a shorter one, and the default tries never run out for
+// a common level.
+TEST(GenerateCommandLine, PuzzleIIsMadeFromTheSeedAndIAlone)
+{
+    const char* three[] = {"sudoku", "--generate", "3", "--level", "medium", "--seed", "41"};
+    const char* one[] = {"sudoku", "--generate", "1", "--level", "medium", "--seed", "41"};
+    std::ostringstream longer, shorter, errors;
+    ASSERT_EQ(RunGenerateCommandLine(7, three, longer, errors, logic::Rate), 0) << errors.str();
+    ASSERT_EQ(RunGenerateCommandLine(7, one, shorter, errors, logic::Rate), 0) << errors.str();
+    const std::string first = shorter.str();
+    const std::string all = longer.str();
+    EXPECT_EQ(all.substr(0, first.size()), first);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
 }
 
 struct OutputCase {
