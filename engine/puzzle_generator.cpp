@@ -69,8 +69,49 @@ void ClearOrbit(PuzzleCells& cells, const std::vector<int>& orbit)
 
 }  // namespace
 
+PatternFault ImpossiblePattern(const CluePattern& pattern)
+{
+    if (pattern.count() < 17)
+        return PatternFault::TooFewClues;
+    const auto empty = [&pattern](int line, bool column) {
+        for (int i = 0; i < 9; ++i)
+            if (pattern[column ? i * 9 + line : line * 9 + i])
+                return false;
+        return true;
+    };
+    for (const bool column : {false, true})
+        for (int band = 0; band < 3; ++band) {
+            int emptyLines = 0;
+            for (int k = 0; k < 3; ++k)
+                emptyLines += empty(band * 3 + k, column);
+            if (emptyLines >= 2)
+                return column ? PatternFault::EmptyColumns : PatternFault::EmptyRows;
+        }
+    return PatternFault::None;
+}
+
+std::optional<PuzzleCells> GeneratePatternPuzzle(const CluePattern& pattern, PuzzleRandom& random, int tries)
+{
+    for (int tried = 0; tried < tries; ++tried) {
+        const std::optional<PuzzleCells> grid = RandomSolvedGrid(random);
+        if (!grid)
+            return std::nullopt;
+        PuzzleCells puzzle{};
+        for (int cell = 0; cell < 81; ++cell)
+            puzzle[cell] = pattern[cell] ? (*grid)[cell] : 0;
+        const int count = CountUpToTwoSolutions(puzzle);
+        if (count == kSearchStopped)
+            return std::nullopt;
+        if (count == 1)
+            return puzzle;
+    }
+    return std::nullopt;
+}
+
 std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, PuzzleRandom& random)
 {
+    if (options.pattern)
+        return GeneratePatternPuzzle(*options.pattern, random);
     const std::optional<PuzzleCells> grid = RandomSolvedGrid(random);
     if (!grid)
         return std::nullopt;

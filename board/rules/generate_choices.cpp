@@ -80,6 +80,25 @@ std::optional<logic::Technique> FindPracticeTechnique(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<CluePattern> ParseCluePattern(std::string_view text)
+{
+    if (text.size() != 81)
+        return std::nullopt;
+    CluePattern pattern;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (text[cell] == 'x' || text[cell] == 'X')
+            pattern[cell] = true;
+        else if (text[cell] != '.')
+            return std::nullopt;
+    }
+    return pattern;
+}
+
+int MostClues(const GeneratorOptions& options)
+{
+    return options.pattern ? static_cast<int>(options.pattern->count()) : logic::kLeastCluesForFullHousesOnly - 1;
+}
+
 std::optional<logic::RatingRange> ParseRatingRange(std::string_view text)
 {
     const std::size_t dash = text.find('-');

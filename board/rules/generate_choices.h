@@ -65,6 +65,13 @@ std::optional<logic::Technique> FindPracticeTechnique(std::string_view text);
 // The English name of a technique, as the command line takes it ("X-Wing").
 std::string TechniqueEnglishName(logic::Technique technique);
 
+// A clue pattern written as 81 characters, 'x' (or 'X') for a clue and '.'
+// for an empty cell.
+std::optional<CluePattern> ParseCluePattern(std::string_view text);
+// The most clues the puzzles made with `options` can have, for
+// logic::UnreachableTarget: the pattern's, else fewer than 54.
+int MostClues(const GeneratorOptions& options);
+
 // "ER 2.3 EP 1.2 ED 1.2": the rating a generated puzzle is shown and stored with.
 std::string PuzzleRatingText(const logic::PuzzleRating& rating);
 // A new puzzle's comment: its rating, then the technique practised when

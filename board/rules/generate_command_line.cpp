@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "generate_in_order.h"
 #include "parent_console.h"
 
 namespace {
@@ -41,11 +42,37 @@ std::optional<std::string> TakeTries(std::string_view value, GenerateRequest& re
     return std::nullopt;
 }
 
+std::optional<std::string> TakeThreads(std::string_view value, GenerateRequest& request)
+{
+    const auto threads = ParseNumber(value, 1, kMostThreads);
+    if (!threads)
+        return "--threads N: N must be a number from 1 to " + std::to_string(kMostThreads);
+    request.threads = *threads;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakePattern(std::string_view value, GenerateRequest& request)
+{
+    const std::optional<CluePattern> pattern = ParseCluePattern(value);
+    if (!pattern)
+        return std::string(value) + ": a pattern is 81 characters, x for a clue and . for an empty cell";
+    request.options.pattern = pattern;
+    return std::nullopt;
+}
+
 std::string GaveUpText(int tries, std::chrono::steady_clock::duration took)
 {
     const long long tenths = std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 100;
     return "gave up: no puzzle fitted in " + std::to_string(tries) + " tries (" + std::to_string(tenths / 10) + "." +
            std::to_string(tenths % 10) + " s); the range or technique is rare: widen it, or allow more with --tries";
+}
+
+std::string PatternGaveUpText(std::chrono::steady_clock::duration took)
+{
+    const long long tenths = std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 100;
+    return "gave up after " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+           " s: no puzzle with one solution fitted the pattern (up to " + std::to_string(kPatternTries) +
+           " grids tried a puzzle); a pattern with more clues, or spread more evenly, is easier";
 }
 
 std::string RangeText(logic::RatingRange range)
@@ -56,6 +83,18 @@ std::string RangeText(logic::RatingRange range)
 
 }  // namespace
 
+std::optional<std::string> GeneratedLine(const GenerateRequest& request, std::uint64_t seed, int index,
+                                         const logic::RatedSearch& search)
+{
+    PuzzleRandom random(seed, index);  // puzzle i from the seed and i alone
+    if (request.unrated) {
+        const std::optional<PuzzleCells> puzzle = GeneratePuzzle(request.options, random);
+        return puzzle ? std::optional(PuzzleLineText(*puzzle)) : std::nullopt;
+    }
+    const auto puzzle = logic::GenerateFor(request.options, TargetOf(request), random, search);
+    return puzzle ? std::optional(GeneratedLineText(*puzzle)) : std::nullopt;
+}
+
 logic::PuzzleTarget TargetOf(const GenerateRequest& request)
 {
     return {request.range, request.technique, request.harderAllowed};
@@ -63,9 +102,23 @@ logic::PuzzleTarget TargetOf(const GenerateRequest& request)
 
 std::string UnreachableRequestReason(const GenerateRequest& request)
 {
+    if (request.options.pattern) {
+        const CluePattern& pattern = *request.options.pattern;
+        switch (ImpossiblePattern(pattern)) {
+        case PatternFault::None: break;
+        case PatternFault::TooFewClues:
+            return "the pattern has " + std::to_string(pattern.count()) +
+                   " clues: a puzzle with one solution has at least 17";
+        case PatternFault::EmptyRows:
+            return "the pattern leaves two rows of one band without a clue: swapping them gives a second solution";
+        case PatternFault::EmptyColumns:
+            return "the pattern leaves two columns of one stack without a clue: swapping them gives a second "
+                   "solution";
+        }
+    }
     const logic::PuzzleTarget target = TargetOf(request);
     const std::string range = "ER " + RangeText(request.range);
-    switch (logic::UnreachableTarget(target, logic::kLeastCluesForFullHousesOnly - 1)) {
+    switch (logic::UnreachableTarget(target, MostClues(request.options))) {
     case logic::TargetFault::None: return {};
     case logic::TargetFault::BelowTheScale:
     case logic::TargetFault::AboveTheScale:
@@ -101,18 +154,21 @@ std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* co
             request.options.minimal = true;
             continue;
         }
-        if (option == "--allow-harder") {
-            request.harderAllowed = true;
+        if (option == "--allow-harder" || option == "--unrated") {
+            (option == "--unrated" ? request.unrated : request.harderAllowed) = true;
             continue;
         }
         if (option != "--level" && option != "--rating" && option != "--symmetry" && option != "--seed" &&
-            option != "--technique" && option != "--tries")
+            option != "--technique" && option != "--tries" && option != "--pattern" && option != "--threads")
             return Refused(std::string(option) + ": unknown option");
         if (i + 1 >= argc)
             return Refused(std::string(option) + ": a value is needed");
         const std::string_view value = argv[++i];
-        if (option == "--technique" || option == "--tries") {
-            const auto refused = option == "--technique" ? TakeTechnique(value, request) : TakeTries(value, request);
+        if (option == "--technique" || option == "--tries" || option == "--pattern" || option == "--threads") {
+            const auto refused = option == "--technique" ? TakeTechnique(value, request)
+                                 : option == "--tries"   ? TakeTries(value, request)
+                                 : option == "--pattern" ? TakePattern(value, request)
+                                                         : TakeThreads(value, request);
             if (refused)
                 return Refused(*refused);
         } else if (option == "--level" || option == "--rating") {
@@ -145,6 +201,8 @@ std::optional<GenerateArguments> ParseGenerateArguments(int argc, const char* co
             request.seed = seed;
         }
     }
+    if (request.unrated && (rangeGiven || request.technique))
+        return Refused("--unrated: a level, a rating range or a technique needs the rating");
     if (std::string reason = UnreachableRequestReason(request); !reason.empty())
         return Refused(reason);
     return GenerateArguments{request, {}};
@@ -166,17 +224,16 @@ std::optional<int> RunGenerateCommandLine(int argc, const char* const argv[], st
     logic::RatedSearch search;
     search.rate = rate;
     search.mostTries = request.mostTries ? request.mostTries : kDefaultTries;
-    for (int i = 0; i < request.count; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        PuzzleRandom random(seed, i);  // puzzle i from the seed and i alone
-        const auto puzzle = logic::GenerateFor(request.options, TargetOf(request), random, search);
-        if (!puzzle) {
-            // Nothing stops this thread's searches: the search gave up.
-            errors << "sudoku: " << GaveUpText(search.mostTries, std::chrono::steady_clock::now() - start) << "\n";
-            return 1;
-        }
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<int> gaveUp = MakeLinesInOrder(
+        request.count, request.threads, [&](int i) { return GeneratedLine(request, seed, i, search); },
         // Each line at once, so that a reader of a pipe sees puzzles as they come.
-        output << GeneratedLineText(*puzzle) << std::endl;
+        [&output](const std::string& line) { output << line << std::endl; });
+    if (gaveUp) {
+        const auto took = std::chrono::steady_clock::now() - start;
+        errors << "sudoku: puzzle " << *gaveUp + 1 << ": "
+               << (request.options.pattern ? PatternGaveUpText(took) : GaveUpText(search.mostTries, took)) << "\n";
+        return 1;
     }
     return 0;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // `sudoku --generate N [--level L | --rating LOW-HIGH] [--symmetry S]
-// [--minimal] [--seed SEED] [--technique NAME [--allow-harder]] [--tries N]`
+// [--minimal] [--seed SEED] [--technique NAME [--allow-harder]] [--tries N]
+// [--pattern P] [--threads N] [--unrated]`
 // writes N new puzzles to standard output, one a line: the 81 cells ('.'
 // for empty), " # " and the rating (after the technique practised, when
 // one is asked), the form the import reads back with the rating as the
-// comment. Puzzle i is made from the seed and i alone. No window is opened.
+// comment; with --unrated the cells alone. --pattern P (81 characters, 'x'
+// for a clue, '.' for none) puts the clues exactly there. Puzzle i is made
+// from the seed and i alone, so --threads N writes the same lines, in the
+// same order. No window is opened.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -21,9 +25,18 @@ struct GenerateRequest {
     std::optional<logic::Technique> technique;  // to practise: the path uses it
     bool harderAllowed = false;                 // and steps rated above it too
     int mostTries = 0;  // puzzles tried for one before giving up; 0: kDefaultTries
+    int threads = 1;
+    bool unrated = false;  // no rating: any puzzle, the line without a comment
 };
 
+inline constexpr int kMostThreads = 256;
+
 inline constexpr int kMostTries = 100000000;
+
+// The line of puzzle `index` of a run: its cells and comment, or the cells
+// alone unrated; nothing when the search gave up.
+std::optional<std::string> GeneratedLine(const GenerateRequest& request, std::uint64_t seed, int index,
+                                         const logic::RatedSearch& search);
 
 // What the puzzles must be.
 logic::PuzzleTarget TargetOf(const GenerateRequest& request);

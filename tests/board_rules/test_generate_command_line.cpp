@@ -10,10 +10,52 @@
 
 #include "generate_choices.h"
 #include "generate_command_line.h"
+#include "generate_in_order.h"
 #include "puzzle_generator.h"
 #include "rate.h"
 
 namespace {
+
+// A heart of 35 clues, row by row.
+constexpr const char* kHeart = ".xx...xx."
+                               "xxxx.xxxx"
+                               "xx.xxx.xx"
+                               "x...x...x"
+                               "xx.....xx"
+                               ".x.x.x.x."
+                               "..x...x.."
+                               "...x.x..."
+                               "....x....";
+// 16 clues.
+constexpr const char* kSixteen = "xx......."
+                                 "..xx....."
+                                 "....xx..."
+                                 "......xx."
+                                 "x........"
+                                 ".xx......"
+                                 "...xx...."
+                                 ".....xx.."
+                                 ".......x.";
+// The heart with rows 7 and 8 (one band) empty, clues moved up.
+constexpr const char* kTwoEmptyRows = "xxx...xxx"
+                                      "xxxx.xxxx"
+                                      "xx.xxx.xx"
+                                      "x..xxx..x"
+                                      "xx.....xx"
+                                      ".x.x.x.x."
+                                      "..x...x.."
+                                      "........."
+                                      ".........";
+// Columns 0 and 2 (one stack) empty.
+constexpr const char* kTwoEmptyColumns = ".x.xxxxx."
+                                         ".x.xxxxxx"
+                                         ".x.x.x.xx"
+                                         ".x.x.x..x"
+                                         ".x.....xx"
+                                         ".x.x.x.x."
+                                         ".x.x..x.."
+                                         ".x.x.x..."
+                                         ".x..x....";
 
 struct LevelCase {
     const char* text;
@@ -139,7 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   "--allow-harder"},
                     ArgumentsCase{{"--generate", "1", "--technique", "x-wing", "--rating", "5.0-", "--allow-harder"},
                                   true, ""},
-                    ArgumentsCase{{"--generate", "1", "--tries", "0"}, false, "--tries N"}));
+                    ArgumentsCase{{"--generate", "1", "--tries", "0"}, false, "--tries N"},
+                    // Clue patterns, and those no puzzle with one solution can have.
+                    ArgumentsCase{{"--generate", "1", "--pattern", kHeart}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--pattern", kHeart, "--level", "easy"}, true, ""},
+                    ArgumentsCase{{"--generate", "1", "--pattern", "x"}, false, "81 characters"},
+                    ArgumentsCase{{"--generate", "1", "--pattern", kSixteen}, false, "has 16 clues"},
+                    ArgumentsCase{{"--generate", "1", "--pattern", kTwoEmptyRows}, false, "two rows of one band"},
+                    ArgumentsCase{{"--generate", "1", "--pattern", kTwoEmptyColumns}, false,
+                                  "two columns of one stack"},
+                    // Many at once; unrated only where no rating is needed.
+                    ArgumentsCase{{"--generate", "4", "--threads", "2", "--unrated"}, true, ""},
+                    ArgumentsCase{{"--generate", "4", "--threads", "0"}, false, "--threads N"},
+                    ArgumentsCase{{"--generate", "4", "--unrated", "--level", "easy"}, false, "needs the rating"},
+                    ArgumentsCase{{"--generate", "4", "--unrated", "--technique", "x-wing"}, false,
+                                  "needs the rating"}));
 
 TEST(GenerateArguments, TheRequestHoldsWhatWasAsked)
 {
@@ -223,7 +279,7 @@ TEST(GenerateCommandLine, ARareRangeGivesUpAndSaysSo)
     EXPECT_EQ(output.str(), "");
     EXPECT_LE(rated, 30);
     const std::string message = errors.str();
-    EXPECT_EQ(message.rfind("sudoku: gave up: no puzzle fitted in 30 tries (", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("sudoku: puzzle 1: gave up: no puzzle fitted in 30 tries (", 0), 0u) << message;
     EXPECT_NE(message.find("--tries"), std::string::npos);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
 }
@@ -242,6 +298,106 @@ TEST(GenerateCommandLine, PuzzleIIsMadeFromTheSeedAndIAlone)
     const std::string all = longer.str();
     EXPECT_EQ(all.substr(0, first.size()), first);
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+PuzzleCells CellsOf(const std::string& line)
+{
+    PuzzleCells cells{};
+    for (int i = 0; i < 81; ++i)
+        cells[i] = line[i] == '.' ? 0 : line[i] - '0';
+    return cells;
+}
+
+// Every puzzle of a pattern has one solution, a clue on every cell of the
+// pattern and none elsewhere; asked for a level too, it is rated in it.
+TEST(GenerateCommandLine, PatternPuzzlesHaveTheirCluesExactlyOnThePattern)
+{
+    for (const bool withLevel : {false, true}) {
+        std::vector<const char*> argv{"sudoku", "--generate", "3", "--pattern", kHeart, "--seed", "12"};
+        if (withLevel) {
+            argv.push_back("--level");
+            argv.push_back("medium");
+        }
+        std::ostringstream output, errors;
+        ASSERT_EQ(RunGenerateCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors, logic::Rate), 0)
+            << errors.str();
+        const std::vector<std::string> lines = Lines(output.str());
+        ASSERT_EQ(lines.size(), 3u);
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            const PuzzleCells cells = CellsOf(line);
+            EXPECT_EQ(CountUpToTwoSolutions(cells), 1);
+            for (int cell = 0; cell < 81; ++cell)
+                EXPECT_EQ(cells[cell] != 0, kHeart[cell] == 'x') << "cell " << cell;
+            std::array<int, 81> rated{};
+            std::copy(cells.begin(), cells.end(), rated.begin());
+            const logic::PuzzleRating rating = logic::Rate(rated);
+            EXPECT_EQ(line.substr(81), " # " + PuzzleRatingText(rating));
+            if (withLevel)
+                EXPECT_TRUE(FindGenerateLevel("medium")->range.Contains(rating.er));
+        }
+    }
+}
+
+// A pattern that cannot be filled is refused at once with its reason.
+TEST(GenerateCommandLine, AnImpossiblePatternIsRefusedAtOnce)
+{
+    for (const char* pattern : {kSixteen, kTwoEmptyRows, kTwoEmptyColumns}) {
+        const char* argv[] = {"sudoku", "--generate", "1", "--pattern", pattern};
+        std::ostringstream output, errors;
+        EXPECT_EQ(RunGenerateCommandLine(5, argv, output, errors, logic::Rate), 1);
+        EXPECT_EQ(output.str(), "");
+        EXPECT_EQ(errors.str().rfind("sudoku: the pattern ", 0), 0u) << errors.str();
+    }
+    EXPECT_EQ(ImpossiblePattern(*ParseCluePattern(kHeart)), PatternFault::None);
+}
+
+// Threads change nothing but the time: the same lines in the same order.
+// Unrated, the lines are the cells alone, the same puzzles the rated run
+// keeps when any rating will do.
+TEST(GenerateCommandLine, ThreadsKeepTheOrderAndUnratedSkipsTheRating)
+{
+    const auto run = [](std::vector<const char*> argv) {
+        argv.insert(argv.begin(), {"sudoku", "--generate", "6", "--seed", "9", "--minimal"});
+        std::ostringstream output, errors;
+        EXPECT_EQ(RunGenerateCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors, logic::Rate), 0);
+        EXPECT_EQ(errors.str(), "");
+        return output.str();
+    };
+    const std::string one = run({"--level", "medium"});
+    EXPECT_EQ(Lines(one).size(), 6u);
+    EXPECT_EQ(run({"--level", "medium", "--threads", "3"}), one);
+    EXPECT_EQ(run({"--level", "medium", "--threads", "8"}), one);
+
+    const std::vector<std::string> rated = Lines(run({}));
+    const std::vector<std::string> unrated = Lines(run({"--unrated", "--threads", "2"}));
+    ASSERT_EQ(unrated.size(), 6u);
+    ASSERT_EQ(rated.size(), 6u);
+    for (std::size_t i = 0; i < unrated.size(); ++i) {
+        EXPECT_EQ(unrated[i].size(), 81u);
+        EXPECT_EQ(unrated[i], rated[i].substr(0, 81));
+        EXPECT_TRUE(IsMinimalPuzzle(CellsOf(unrated[i]), Symmetry::None));
+    }
+}
+
+// Puzzles made after one that gave up are not written, those before are.
+TEST(GenerateCommandLine, ThreadsStopAtThePuzzleThatGaveUp)
+{
+    std::vector<std::string> written;
+    const auto gaveUp = MakeLinesInOrder(
+        20, 4, [](int i) { return i == 7 ? std::nullopt : std::optional(std::to_string(i)); },
+        [&written](const std::string& line) { written.push_back(line); });
+    EXPECT_EQ(gaveUp, 7);
+    EXPECT_EQ(written, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
 }
 
 struct OutputCase {
