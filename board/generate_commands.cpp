@@ -45,7 +45,7 @@ logic::RatedSearch SearchFor(const GenerateRequest& request, SearchProgressDialo
 
 void TForm1::GenerateMenuClick()
 {
-    GenerateDialog dialog(this, settings.get());
+    GenerateDialog dialog(this, settings.get(), rules::BoardPattern(CurrentState()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.ChosenTarget() == GenerateDialog::Target::Board)

@@ -39,7 +39,8 @@ logic::Rating Tenths(double value)
 
 }  // namespace
 
-GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(parent), settings_(settings)
+GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings, const CluePattern& boardPattern)
+    : QDialog(parent), settings_(settings), boardPattern_(boardPattern)
 {
     setObjectName(QStringLiteral("GenerateDialog"));
     setWindowTitle(QStringLiteral("新しい問題を作る"));
@@ -61,7 +62,7 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
     rangeRow->addWidget(new QLabel(QStringLiteral("〜"), this));
     rangeRow->addWidget(highBox_);
 
-    techniqueButton_ = new QRadioButton(QStringLiteral("練習する手筋"), this);
+    techniqueButton_ = new QRadioButton(QStringLiteral("練習する手筋(&T)"), this);
     techniqueButton_->setObjectName(QStringLiteral("techniqueButton"));
     techniqueBox_ = new QComboBox(this);
     techniqueBox_->setObjectName(QStringLiteral("techniqueBox"));
@@ -78,6 +79,12 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
         symmetryBox_->addItem(QString::fromUtf8(symmetry.name));
     minimalBox_ = new QCheckBox(QStringLiteral("最小の問題にする"), this);
     minimalBox_->setObjectName(QStringLiteral("minimalBox"));
+    // A clue pattern: the cells where the board holds a digit (the givens
+    // of its puzzle, or digits typed to mark the cells).
+    patternBox_ = new QCheckBox(
+        QStringLiteral("盤面の数字のある %1 マスをヒントの配置にする(&P)").arg(int(boardPattern_.count())), this);
+    patternBox_->setObjectName(QStringLiteral("patternBox"));
+    patternBox_->setEnabled(boardPattern_.any());
     countBox_ = new QSpinBox(this);
     countBox_->setObjectName(QStringLiteral("countBox"));
     countBox_->setRange(1, kMostForTheLibrary);
@@ -95,6 +102,7 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
     form->addRow(QString(), techniqueNote_);
     form->addRow(QStringLiteral("対称性"), symmetryBox_);
     form->addRow(QString(), minimalBox_);
+    form->addRow(QStringLiteral("パターン"), patternBox_);
     form->addRow(QStringLiteral("一覧に追加する数"), countBox_);
     form->addRow(QStringLiteral("1問に試す上限"), triesBox_);
 
@@ -130,6 +138,11 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
     connect(levelButton_, &QRadioButton::toggled, this, follow);
     connect(rangeButton_, &QRadioButton::toggled, this, follow);
     connect(techniqueButton_, &QRadioButton::toggled, this, follow);
+    // A pattern sets the clues: symmetry and minimal do not apply.
+    connect(patternBox_, &QCheckBox::toggled, this, [this](bool on) {
+        symmetryBox_->setEnabled(!on);
+        minimalBox_->setEnabled(!on);
+    });
     Load();
     follow();
     ShowTechniqueNote();
@@ -151,6 +164,8 @@ GenerateRequest GenerateDialog::Request() const
     request.options.symmetry = kGenerateSymmetries[symmetryBox_->currentIndex()].symmetry;
     request.options.minimal = minimalBox_->isChecked();
     request.mostTries = triesBox_->value();
+    if (patternBox_->isChecked())
+        request.options.pattern = boardPattern_;
     return request;
 }
 
@@ -163,7 +178,10 @@ void GenerateDialog::ShowTechniqueNote()
 void GenerateDialog::Finish(Target target)
 {
     // A choice no puzzle can fit is refused here, with its reason, before any search.
-    const std::string reason = rules::UnreachableTargetText(TargetOf(Request()), logic::kLeastCluesForFullHousesOnly - 1);
+    const GenerateRequest request = Request();
+    std::string reason = request.options.pattern ? rules::ImpossiblePatternText(*request.options.pattern) : "";
+    if (reason.empty())
+        reason = rules::UnreachableTargetText(TargetOf(request), MostClues(request.options));
     if (!reason.empty()) {
         AppMessageBox(this, QString::fromStdString(reason), QString::fromUtf8(rules::kSolverCaption), MessageButtons::Ok);
         return;

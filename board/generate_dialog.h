@@ -21,7 +21,8 @@ class GenerateDialog : public QDialog {
 public:
     enum class Target { Board, Library };
 
-    GenerateDialog(QWidget* parent, QSettings* settings);
+    // `boardPattern`: the cells of the board that hold a digit, offered as a clue pattern.
+    GenerateDialog(QWidget* parent, QSettings* settings, const CluePattern& boardPattern = {});
 
     // What was chosen: count is 1 for the board.
     GenerateRequest Request() const;
@@ -44,6 +45,8 @@ private:
     QLabel* techniqueNote_;
     QComboBox* symmetryBox_;
     QCheckBox* minimalBox_;
+    QCheckBox* patternBox_;
+    CluePattern boardPattern_;
     QSpinBox* countBox_;
     QSpinBox* triesBox_;
     Target target_ = Target::Board;

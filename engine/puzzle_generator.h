@@ -21,8 +21,13 @@ using PuzzleCells = std::array<std::int32_t, 81>;
 using CluePattern = std::bitset<81>;
 
 struct GeneratorOptions {
-    Symmetry symmetry = Symmetry::None;
-    bool minimal = true;
+    GeneratorOptions(Symmetry symmetry = Symmetry::None, bool minimal = true,
+                     std::optional<CluePattern> pattern = std::nullopt)
+        : symmetry(symmetry), minimal(minimal), pattern(pattern)
+    {
+    }
+    Symmetry symmetry;
+    bool minimal;
     // When given, the puzzle has its clues exactly there (symmetry and
     // minimal then do not apply).
     std::optional<CluePattern> pattern;

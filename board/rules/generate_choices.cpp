@@ -132,8 +132,10 @@ std::string PuzzleRatingText(const logic::PuzzleRating& rating)
 std::string GeneratedComment(const logic::RatedPuzzle& puzzle)
 {
     std::string comment = PuzzleRatingText(puzzle.rating);
-    if (puzzle.technique)
-        comment += " " + TechniqueEnglishName(*puzzle.technique);
+    if (puzzle.technique) {
+        comment += ' ';
+        comment += TechniqueEnglishName(*puzzle.technique);
+    }
     return comment;
 }
 

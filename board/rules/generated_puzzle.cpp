@@ -46,6 +46,31 @@ std::vector<std::pair<std::string, std::string>> GeneratedRecords(const std::vec
     return records;
 }
 
+CluePattern BoardPattern(const BoardWindowState& state)
+{
+    CluePattern pattern;
+    for (int cell = 0; cell < kCells; ++cell)
+        pattern[cell] = state.texts[cell].size() == 1 && state.texts[cell][0] >= '1' && state.texts[cell][0] <= '9';
+    return pattern;
+}
+
+std::string ImpossiblePatternText(const CluePattern& pattern)
+{
+    switch (ImpossiblePattern(pattern)) {
+    case PatternFault::None: return {};
+    case PatternFault::TooFewClues:
+        return "パターンのヒントは " + std::to_string(pattern.count()) +
+               " 個です。解が1つの問題にはヒントが 17 個以上要ります。";
+    case PatternFault::EmptyRows:
+        return "パターンには、同じ段の2つの行にヒントがありません。その2行を入れ替えると別の解になるので、"
+               "解が1つの問題は作れません。";
+    case PatternFault::EmptyColumns:
+        return "パターンには、同じ列ブロックの2つの列にヒントがありません。その2列を入れ替えると別の解になるので、"
+               "解が1つの問題は作れません。";
+    }
+    return {};
+}
+
 std::string UnreachableTargetText(const logic::PuzzleTarget& target, int mostClues)
 {
     const std::string range = "ER " + RatingText(target.range.low) + "〜" +
@@ -87,6 +112,8 @@ std::string PracticeNote(const logic::PracticeTechnique& entry)
     std::snprintf(time, sizeof time, "%.1f", entry.meanMs / 1000.0);
     if (entry.meanMs >= kRarePracticeMs)
         return std::string("まれな手筋です。1問に平均 ") + time + " 秒ほどかかります (この何倍もかかることがあります)。";
+    if (entry.meanMs < 100)
+        return "1問に 0.1 秒もかかりません。";
     return std::string("1問に平均 ") + time + " 秒ほどでできます。";
 }
 

@@ -113,6 +113,8 @@ private slots:
     void rareRangeGivesUpAndSaysSo();
     void practicePuzzleNeedsTheTechnique_data();
     void practicePuzzleNeedsTheTechnique();
+    void patternOfTheBoardIsFilled();
+    void impossiblePatternIsRefusedWithItsReason();
     void theLastChoiceIsRemembered();
 
 private:
@@ -334,6 +336,56 @@ void TestGenerateCommands::practicePuzzleNeedsTheTechnique()
     QVERIFY(logic::Fits(rating, {{0, logic::kHighestRating}, wanted, false}));
     QCOMPARE(Form1->StatusText(), QStringLiteral("評価: ") + QString::fromStdString(PuzzleRatingText(rating)) +
                                       QStringLiteral("　練習: ") + QString::fromStdString(rules::TechniqueName(wanted)));
+}
+
+// パターン: the givens' layout of the board's puzzle becomes the clue
+// pattern of a new puzzle with one solution.
+void TestGenerateCommands::patternOfTheBoardIsFilled()
+{
+    WhenModalOpens([](QWidget* dialog) { Choose(dialog, {1, 0, 0, 1, false, 1}); });  // 普通, 180°回転
+    MenuItem(Form1, "GenerateMenu")->trigger();
+    QString before;
+    for (QLineEdit* cell : Form1->Cells())
+        before += cell->text().trimmed().size() == 1 ? cell->text() : QStringLiteral(".");
+
+    WhenModalOpens([](QWidget* dialog) {
+        auto* pattern = BoardPart<QCheckBox>(dialog, "patternBox");
+        QVERIFY(pattern->isEnabled());
+        pattern->setChecked(true);
+        QVERIFY(!BoardPart<QComboBox>(dialog, "symmetryBox")->isEnabled());
+        Choose(dialog, {-1, 1.0, 11.9, 0, true, 1});  // any rating
+    });
+    MenuItem(Form1, "GenerateMenu")->trigger();
+    QString after;
+    for (QLineEdit* cell : Form1->Cells())
+        after += cell->text().trimmed().size() == 1 ? cell->text() : QStringLiteral(".");
+    QVERIFY(after != before);
+    for (int cell = 0; cell < 81; ++cell)
+        QCOMPARE(after[cell] == QLatin1Char('.'), before[cell] == QLatin1Char('.'));
+    const PuzzleCells puzzle = PuzzleOf(after);
+    QCOMPARE(CountUpToTwoSolutions(puzzle), 1);
+    QCOMPARE(Form1->StatusText(), QStringLiteral("評価: ") + QString::fromStdString(PuzzleRatingText(RatingOf(puzzle))));
+}
+
+// A board with too few digits, or with two empty rows of one band, offers
+// its layout, and the dialog refuses it with the reason.
+void TestGenerateCommands::impossiblePatternIsRefusedWithItsReason()
+{
+    const auto& cells = Form1->Cells();
+    for (int row = 0; row < 7; ++row)  // rows 7 and 8, one band, stay empty
+        for (int column = 0; column < 9; column += 4)
+            cells[row * 9 + column]->setText(QString::number((row * 3 + column / 4 * 4) % 9 + 1));
+    QString message;
+    WhenModalOpens([&](QWidget* dialog) {
+        AnswerNextMessageBox(&message);
+        BoardPart<QCheckBox>(dialog, "patternBox")->setChecked(true);
+        Choose(dialog, {0, 0, 0, 0, true, 1});
+        BoardPart<QPushButton>(dialog, "cancelButton")->click();
+    });
+    MenuItem(Form1, "GenerateMenu")->trigger();
+    QVERIFY2(message.contains(QStringLiteral("作れません")) || message.contains(QStringLiteral("17 個以上")),
+             qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("21 個")) || message.contains(QStringLiteral("2つの行")));
 }
 
 void TestGenerateCommands::theLastChoiceIsRemembered()

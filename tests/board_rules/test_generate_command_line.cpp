@@ -241,6 +241,15 @@ TEST(GenerateCommandLine, RefusedArgumentsExitWithStatusOneAndOneLine)
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
 }
 
+// The rater, counting the puzzles it rates.
+logic::Rater CountingRater(int& rated)
+{
+    return [&rated](const std::array<int, 81>& cells) {
+        ++rated;
+        return logic::Rate(cells);
+    };
+}
+
 // A range outside what any generated puzzle can have ends at once with
 // status 1 and its reason, before any search.
 TEST(GenerateCommandLine, AnUnreachableRangeIsRefusedAtOnce)
@@ -250,11 +259,7 @@ TEST(GenerateCommandLine, AnUnreachableRangeIsRefusedAtOnce)
         const char* argv[] = {"sudoku", "--generate", "2", "--rating", range};
         std::ostringstream output, errors;
         int rated = 0;
-        const logic::Rater counting = [&rated](const std::array<int, 81>& cells) {
-            ++rated;
-            return logic::Rate(cells);
-        };
-        EXPECT_EQ(RunGenerateCommandLine(5, argv, output, errors, counting), 1);
+        EXPECT_EQ(RunGenerateCommandLine(5, argv, output, errors, CountingRater(rated)), 1);
         EXPECT_EQ(rated, 0);
         EXPECT_EQ(output.str(), "");
         const std::string message = errors.str();
@@ -271,11 +276,7 @@ TEST(GenerateCommandLine, ARareRangeGivesUpAndSaysSo)
     const char* argv[] = {"sudoku", "--generate", "2", "--rating", "6.3-6.4", "--tries", "30", "--seed", "3"};
     std::ostringstream output, errors;
     int rated = 0;
-    const logic::Rater counting = [&rated](const std::array<int, 81>& cells) {
-        ++rated;
-        return logic::Rate(cells);
-    };
-    EXPECT_EQ(RunGenerateCommandLine(9, argv, output, errors, counting), 1);
+    EXPECT_EQ(RunGenerateCommandLine(9, argv, output, errors, CountingRater(rated)), 1);
     EXPECT_EQ(output.str(), "");
     EXPECT_LE(rated, 30);
     const std::string message = errors.str();
@@ -342,8 +343,9 @@ TEST(GenerateCommandLine, PatternPuzzlesHaveTheirCluesExactlyOnThePattern)
             std::copy(cells.begin(), cells.end(), rated.begin());
             const logic::PuzzleRating rating = logic::Rate(rated);
             EXPECT_EQ(line.substr(81), " # " + PuzzleRatingText(rating));
-            if (withLevel)
+            if (withLevel) {
                 EXPECT_TRUE(FindGenerateLevel("medium")->range.Contains(rating.er));
+            }
         }
     }
 }
