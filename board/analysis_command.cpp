@@ -3,21 +3,12 @@
 #include <QLineEdit>
 
 #include "form1.h"
-#include "board_state.h"
 #include "puzzle_analysis_dialog.h"
+#include "puzzle_record.h"
 
 std::array<std::int32_t, 81> TForm1::AnalysedPuzzle() const
 {
-    // The givens when a problem is set (the digits entered since are the
-    // solver's, not the puzzle's); else every digit on the board.
-    const rules::BoardWindowState state = CurrentState();
-    bool anyGiven = false;
-    for (int cell = 0; cell < 81; ++cell)
-        anyGiven = anyGiven || rules::IsGiven(state, cell);
-    std::array<std::int32_t, 81> puzzle{};
-    for (int cell = 0; cell < 81; ++cell)
-        puzzle[cell] = !anyGiven || rules::IsGiven(state, cell) ? grid[cell] : 0;
-    return puzzle;
+    return rules::BoardPuzzle(CurrentState());
 }
 
 void TForm1::AnalysisMenuClick()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,6 +16,8 @@
 #include "board_state.h"
 #include "candidate_marks.h"
 #include "candidate_overlay.h"
+#include "chain_overlay.h"
+#include "chain_panel.h"
 #include "form1.h"
 #include "wrong_digit_message.h"
 #include "ui_form1.h"
@@ -97,12 +100,28 @@ void TForm1::SetUpCandidates()
     HintPanel->setGeometry(ui->Panel1->geometry().x(), ui->Panel1->geometry().y(),
                            ui->Panel1->geometry().width(), 300);
     auto* layout = new QVBoxLayout(HintPanel);
-    HintPanelText = new QLabel(HintPanel);
+    // A chain walked link by link can be longer than the panel: it scrolls.
+    auto* scroll = new QScrollArea(HintPanel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HintPanelText = new QLabel;
     HintPanelText->setObjectName(QStringLiteral("HintText"));
     HintPanelText->setWordWrap(true);
     HintPanelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HintPanelText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    layout->addWidget(HintPanelText, 1);
+    scroll->setWidget(HintPanelText);
+    layout->addWidget(scroll, 1);
+    // The chain of the whole step, drawn over the cells where the candidates sit.
+    chainOverlay = new ChainOverlay(ui->centralwidget, [this](int cell) {
+        constexpr int inset = CandidateOverlay::kInset;
+        return QRectF(Edit[cell]->geometry()).adjusted(inset, inset, -inset, -inset);
+    });
+    chainPanel = new ChainPanel(HintPanel, [this](const rules::ChainDrawing& drawing) {
+        chainOverlay->SetDrawing(drawing);
+        HintPanel->raise();
+    });
+    layout->addWidget(chainPanel);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     const auto addButton = [this, buttons](const char* name, const char* text) {
@@ -125,6 +144,7 @@ void TForm1::SetUpCandidates()
     HintPanel->hide();
 
     followSwitch(ShowCandidatesMenu->isChecked());
+    SetUpStepWindows();
 }
 
 void TForm1::ToggleCandidate(int digit)

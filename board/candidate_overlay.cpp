@@ -7,8 +7,6 @@
 
 namespace {
 
-// Inside the cell's frame, so the focus frame and the caret stay visible.
-constexpr int kInset = 2;
 // Nine digits in a 21 x 37 box: a third of the width is about 7 pixels.
 constexpr int kCandidatePixels = 10;
 

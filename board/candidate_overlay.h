@@ -19,6 +19,9 @@ public:
         bool IsEmpty() const { return !candidates && !red && !green && !tint.isValid(); }
     };
 
+    // Inside the cell's frame, so the focus frame and the caret stay visible.
+    static constexpr int kInset = 2;
+
     static const QColor kCandidateColour;
     static const QColor kStrikeColour;
     static const QColor kPlaceColour;

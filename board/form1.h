@@ -17,14 +17,19 @@
 #include <optional>
 
 #include "board_window_state.h"
-#include "generate_command_line.h"
+#include "generate_request.h"
 #include "print_commands.h"
 #include "next_hint.h"
 #include "search_runner.h"
 #include "wrong_digit_command.h"
 
+class AllStepsWindow;
 class BoardHistory;
 class CandidateOverlay;
+class ChainOverlay;
+class ChainPanel;
+class SolvingPathWindow;
+struct StepWindowHost;
 class PuzzleAnalysisDialog;
 class QPushButton;
 class QDialog;
@@ -102,6 +107,8 @@ public slots:
     void FindWrongMenuClick();
     void NextStepMenuClick();
     void CheckCandidatesMenuClick();
+    void SolvingPathMenuClick();
+    void AllStepsMenuClick();
 
 private:
     // The cells' key handling reaches the entry routines below; tests reach
@@ -201,6 +208,14 @@ private:
     // Shows the hint or check in shownHint at its level.
     void PresentHint();
     void DropHint();
+    // The 解き方 and すべての手 windows: their menu items, and what they ask
+    // of the board (step_windows_command.cpp).
+    void SetUpStepWindows();
+    StepWindowHost StepHost();
+    // Shows `step` as the whole step of 次の一手, for the board as it stands.
+    void ShowStepOnBoard(const logic::Step& step);
+    // Makes `steps` on the board as one undoable step.
+    void ApplySteps(const std::vector<logic::Step>& steps);
 
     std::unique_ptr<Ui::TForm1> ui;
     // Components built in code (the rest come from form1.ui).
@@ -247,6 +262,12 @@ private:
         rules::CandidateCheck check;
     };
     std::optional<ShownHint> shownHint;
+    ChainOverlay* chainOverlay = nullptr;  // the whole step's chain over the cells
+    ChainPanel* chainPanel = nullptr;      // in HintPanel: its notation and inner chains
+    QAction* SolvingPathMenu = nullptr;    // 解き方
+    QAction* AllStepsMenu = nullptr;       // すべての手
+    QPointer<SolvingPathWindow> solvingPathWindow;
+    QPointer<AllStepsWindow> allStepsWindow;
     BoardHistory* history = nullptr;  // every change of the board, one step per command
     SearchRunner searchRunner{this};  // last: a running search ends before the rest goes
 };

@@ -6,7 +6,7 @@
 // in the window's settings.
 #include <QDialog>
 
-#include "generate_command_line.h"
+#include "generate_request.h"
 
 class QCheckBox;
 class QComboBox;

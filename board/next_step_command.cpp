@@ -10,7 +10,9 @@
 
 #include "board_history.h"
 #include "board_state.h"
+#include "chain_panel.h"
 #include "form1.h"
+#include "step_list.h"
 
 namespace {
 
@@ -49,6 +51,19 @@ void TForm1::NextStepMenuClick()
     PresentHint();
 }
 
+void TForm1::ShowStepOnBoard(const logic::Step& step)
+{
+    DropHint();
+    ShownHint shown;
+    shown.board = GridCells();
+    shown.removed = CurrentState().removed;
+    shown.hint.kind = rules::HintKind::Step;
+    shown.hint.step = step;
+    shown.level = rules::kHintWhole;
+    shownHint = std::move(shown);
+    PresentHint();
+}
+
 void TForm1::CheckCandidatesMenuClick()
 {
     const rules::BoardWindowState state = CurrentState();
@@ -79,6 +94,7 @@ void TForm1::PresentHint()
     QString panelText;
     bool offerApply = false;
     bool offerFindWrong = false;
+    const logic::Step* chained = nullptr;  // the whole step, whose chain is drawn
     if (shownHint->isCheck) {
         panelText = QString::fromStdString(rules::CandidateCheckMessage(shownHint->check));
     } else if (shownHint->hint.kind != rules::HintKind::Step) {
@@ -89,10 +105,12 @@ void TForm1::PresentHint()
         SetStatusText(QString::fromStdString(
             rules::HintStatusText(step, std::min(shownHint->level, rules::kHintTechnique))));
         if (shownHint->level >= rules::kHintWhole) {
-            panelText = QString::fromStdString(rules::HintStepText(step));
+            panelText = QString::fromStdString(rules::StepExplanationText(step));
             offerApply = true;
+            chained = &step;
         }
     }
+    chainPanel->SetStep(chained);
     if (panelText.isEmpty()) {
         HintPanel->hide();
     } else {
@@ -109,10 +127,16 @@ void TForm1::ApplyHintClick()
 {
     if (!shownHint || shownHint->isCheck || !shownHint->hint.step)
         return;
-    const logic::Step step = *shownHint->hint.step;
+    ApplySteps({*shownHint->hint.step});
+}
+
+void TForm1::ApplySteps(const std::vector<logic::Step>& steps)
+{
     const BoardHistory::Step historyStep(*history);
     rules::BoardWindowState state = CurrentState();
-    const rules::BoardSound sound = rules::ApplyHintStep(state, step);
+    rules::BoardSound sound = rules::BoardSound::None;
+    for (const logic::Step& step : steps)
+        sound = rules::ApplyHintStep(state, step);
     Show(state);
     Play(sound);
 }
@@ -129,6 +153,8 @@ void TForm1::DropHint()
         StatusText().startsWith(QString::fromUtf8(rules::kNextStepItem)))
         SetStatusText(QString());
     shownHint.reset();
+    if (chainPanel)
+        chainPanel->SetStep(nullptr);
     if (HintPanel)
         HintPanel->hide();
 }

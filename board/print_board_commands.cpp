@@ -6,7 +6,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "board_state.h"
 #include "form1.h"
 #include "message_box.h"
 #include "puzzle_record.h"
@@ -23,16 +22,8 @@ QPrinter& TForm1::Printer()
 
 PrintSource TForm1::BoardPrintSource() const
 {
-    const rules::BoardWindowState state = CurrentState();
     PrintSource source;
-    if (state.problemSet) {
-        const std::string givens = rules::GivenCellsPuzzle(state);
-        for (int cell = 0; cell < 81; ++cell)
-            source.cells[cell] = rules::RecordValue(givens, cell);
-    } else {
-        for (int cell = 0; cell < 81; ++cell)
-            source.cells[cell] = grid[cell] >= 1 && grid[cell] <= 9 ? grid[cell] : 0;
-    }
+    source.cells = rules::BoardPuzzle(CurrentState());
     return source;
 }
 

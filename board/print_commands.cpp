@@ -18,6 +18,7 @@
 #include "program_font.h"
 #include "rate.h"
 #include "search_stop.h"
+#include "solution_count.h"
 
 std::optional<std::vector<PrintedPuzzle>> PreparePrintedPuzzles(const std::vector<PrintSource>& sources)
 {
@@ -34,6 +35,8 @@ std::optional<std::vector<PrintedPuzzle>> PreparePrintedPuzzles(const std::vecto
             const logic::PuzzleRating rating = logic::Rate(cells);
             if (rating.verdict == logic::Verdict::Rated)
                 puzzle.rating = QString::fromStdString(PuzzleRatingText(rating));
+        } else {
+            puzzle.noSolution = QString::fromStdString(rules::NoSingleSolutionText(CountFillings(source.cells)));
         }
         if (SearchStopRequested())
             return std::nullopt;

@@ -46,6 +46,14 @@ void PaintDigits(QPainter& painter, const QRectF& grid, const PrintedPuzzle& puz
     }
 }
 
+// "解なし" or "解が複数" across an empty grid, where the solution would stand.
+void PaintNoSolution(QPainter& painter, const QRectF& grid, const QString& text)
+{
+    painter.setFont(ProgramFont(std::max(1, static_cast<int>(grid.width() / 9 * 0.8))));
+    painter.setPen(Qt::black);
+    painter.drawText(grid, Qt::AlignCenter, text);
+}
+
 // Number and comment at the left, the rating at the right; the comment
 // gives way when the line is too short for both.
 void PaintCaption(QPainter& painter, const QRectF& caption, const QString& left, const QString& right)
@@ -82,8 +90,12 @@ bool PaintPuzzles(QPagedPaintDevice& device, const std::vector<PrintedPuzzle>& p
         const std::string caption = place.solution ? rules::SolutionCaption(puzzle.number)
                                                    : rules::PuzzleCaption(puzzle.number, puzzle.comment.toStdString());
         PaintCaption(painter, ToRect(slot.caption), QString::fromStdString(caption),
-                     place.solution ? QString() : puzzle.rating);
-        PaintDigits(painter, ToRect(slot.grid), puzzle, place.solution);
+                     place.solution ? puzzle.noSolution : puzzle.rating);
+        // No solution to show: the givens are not repeated, the place says why.
+        if (place.solution && !puzzle.noSolution.isEmpty())
+            PaintNoSolution(painter, ToRect(slot.grid), puzzle.noSolution);
+        else
+            PaintDigits(painter, ToRect(slot.grid), puzzle, place.solution);
         PaintGrid(painter, ToRect(slot.grid));
     }
     return painter.end();

@@ -15,6 +15,9 @@ struct PrintedPuzzle {
     PuzzleCells solution{}; // all 0 when the puzzle has no single solution
     QString comment;
     QString rating;         // "ER 2.3 EP 1.2 ED 1.2", or empty
+    // In the solution's place when there is no single one: "解なし" or
+    // "解が複数"; empty otherwise.
+    QString noSolution;
 };
 
 // Paints from the device's current page on, starting new pages as needed.

@@ -29,7 +29,7 @@
 #include "comment_form.h"
 #include "duplicate_search.h"
 #include "library_facts_search.h"
-#include "library_transfer.h"
+#include "library_transfer_text.h"
 #include "message_box.h"
 #include "program_font.h"
 #include "puzzle_line_filter.h"
@@ -683,7 +683,14 @@ void TFileForm::TakeFoundFacts()
 
 void TFileForm::SaveFacts()
 {
-    if (!FactsChanged || FactsLoadedFor.empty())
+    if (FactsLoadedFor.empty())
+        return;
+    // Only the library's puzzles are kept, so that the file does not grow
+    // without end; a store that could not read the library knows none.
+    if (FactsLoadedFor == Store.Path() && Store.LastLoadOutcome() == LoadOutcome::Loaded &&
+        FactsCache.KeepOnly(Store.PuzzleList()) > 0)
+        FactsChanged = true;
+    if (!FactsChanged)
         return;
     // Not written: it is found again next time.
     if (FactsCache.Save(FactsCachePath(FactsLoadedFor), LibraryFactsSearch::kRaterVersion))

@@ -57,6 +57,7 @@ bool RateFacts(const std::string& puzzle, PuzzleFacts& facts)
         facts.solutions = PuzzleFacts::Solutions::Several;
         facts.rating = PuzzleFacts::Rating::Unrated;
         break;
+    case logic::Verdict::NoStep:
     case logic::Verdict::Stopped:
         // Not asked to stop: the engine knows no way through.
         facts.solutions = PuzzleFacts::Solutions::One;

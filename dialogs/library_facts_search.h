@@ -19,7 +19,9 @@ class LibraryFactsSearch : public QObject {
 public:
     // Written into the facts file: raise it whenever the logic engine's
     // ratings change, and every file of the old ratings is found anew.
-    static constexpr std::uint32_t kRaterVersion = 1;
+    // 2: chains inside chains rate the hardest puzzles (up to 10 and more)
+    // that version 1 could not finish ("評価不可").
+    static constexpr std::uint32_t kRaterVersion = 2;
 
     explicit LibraryFactsSearch(QObject* parent = nullptr);
     // Stops a search still running and waits for its threads.

@@ -1,7 +1,7 @@
 #pragma once
 // Import of puzzle files into the library and export of the library as
-// text that other Sudoku programs read. The messages are the program's own,
-// in Japanese, as UTF-8.
+// text that other Sudoku programs read. They return what happened; the
+// words for it are board/rules/library_transfer_text.h.
 #include "puzzle_store.h"
 
 #include <chrono>
@@ -40,7 +40,6 @@ struct ImportResult {
 // with one rewrite, each with its comment converted to code page 932.
 ImportResult ImportPuzzleText(PuzzleStore& store, std::string_view fileBytes);
 ImportResult ImportPuzzleFile(PuzzleStore& store, const std::filesystem::path& file);
-std::string ImportMessage(const ImportResult& result);
 
 struct ExportResult {
     enum class Status {
@@ -60,4 +59,3 @@ std::string ExportText(const PuzzleStore& store);
 // beside it first, which takes its place only when it is whole, so that a
 // failed export leaves an older file of that name as it was.
 ExportResult ExportLibrary(PuzzleStore& store, const std::filesystem::path& file);
-std::string ExportMessage(const ExportResult& result);

@@ -1,10 +1,11 @@
 #include "puzzle_facts_cache.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <new>
+#include <optional>
+#include <unordered_set>
+
+#include "file_access.h"
 
 namespace {
 
@@ -39,6 +40,24 @@ std::uint64_t Check(std::string_view bytes)
     return hash;
 }
 
+// The whole file, or nothing when it cannot be read: missing, no regular
+// file (a pipe is refused at once, never waited on), a link, or too large
+// for memory.
+std::optional<std::string> ReadWhole(const std::string& path)
+{
+    FileReader file(path, FileRole::OwnFile);
+    if (!file.IsOpen())
+        return std::nullopt;
+    std::string bytes;
+    try {
+        if (!file.ReadAll(bytes))
+            return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::string PuzzleFactsCache::Key(std::string_view puzzle)
@@ -53,10 +72,10 @@ std::string PuzzleFactsCache::Key(std::string_view puzzle)
 PuzzleFactsCache::LoadOutcome PuzzleFactsCache::Load(const std::string& path, std::uint32_t raterVersion)
 {
     facts_.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> read = ReadWhole(path);
+    if (!read)
         return LoadOutcome::Missing;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string& bytes = *read;
     if (bytes.size() < kHeaderBytes + kCheckBytes || std::string_view(bytes).substr(0, 8) != std::string_view(kMagic, 8) ||
         (bytes.size() - kHeaderBytes - kCheckBytes) % kEntryBytes != 0 || NumberAt(bytes, 8, 4) != kFormatVersion)
         return LoadOutcome::Damaged;
@@ -107,19 +126,25 @@ bool PuzzleFactsCache::Save(const std::string& path, std::uint32_t raterVersion)
     bytes += entries;
     PutNumber(bytes, Check(entries), 8);
 
-    const std::string fresh = path + ".new";
-    {
-        std::ofstream file(fresh, std::ios::binary | std::ios::trunc);
-        if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(fresh, path, error);
-    if (error) {
-        std::filesystem::remove(fresh, error);
+    // As the library is rewritten: a temporary file made afresh beside it,
+    // removed again when anything fails, never a link followed.
+    FileRewriter file(path, FileRole::OwnFile);
+    if (!file.Write(bytes) || !file.Commit())
         return false;
-    }
+    // Earlier versions wrote by way of this name and could leave it behind
+    // cut short; a link there is removed, never followed.
+    std::error_code ignored;
+    std::filesystem::remove(path + ".new", ignored);
     return true;
+}
+
+std::size_t PuzzleFactsCache::KeepOnly(const RecordPartList& puzzles)
+{
+    std::unordered_set<std::string> kept;
+    kept.reserve(puzzles.size());
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        kept.insert(Key(puzzles[i]));
+    return std::erase_if(facts_, [&kept](const auto& entry) { return !kept.contains(entry.first); });
 }
 
 const PuzzleFacts* PuzzleFactsCache::Find(std::string_view puzzle) const

@@ -10,10 +10,15 @@
 // (81 cells '0'..'9', solutions, rating state, ER, EP, ED as 2 bytes each),
 // then an 8-byte check of the entries. A file that does not fit this, or
 // was written by another rater version, is not used and is written anew.
+// It is kept as the library is (file_access.h), but as a file of the
+// program's own: never read or written through a link, and anything but a
+// regular file of that name counts as no file.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "puzzle_store.h"
 
 struct PuzzleFacts {
     enum class Solutions : std::uint8_t { Unknown, None, One, Several };
@@ -35,11 +40,15 @@ public:
     enum class LoadOutcome { Loaded, Missing, Damaged, Stale };
 
     // Replaces the facts by the file's; on anything but Loaded the cache
-    // is left empty.
+    // is left empty. A file that cannot be read is Missing.
     LoadOutcome Load(const std::string& path, std::uint32_t raterVersion);
     // Writes the facts whose solutions are known, by way of a new file that
-    // then takes the old one's place. False when it could not be written.
+    // then takes the old one's place. False when it could not be written;
+    // the old file then stays as it was, and no new file is left behind.
     bool Save(const std::string& path, std::uint32_t raterVersion) const;
+    // Drops the facts of every puzzle not in `puzzles` (the library's), so
+    // that the file does not grow without end. How many were dropped.
+    std::size_t KeepOnly(const RecordPartList& puzzles);
 
     // Nothing when the puzzle has no facts yet.
     const PuzzleFacts* Find(std::string_view puzzle) const;

@@ -18,8 +18,6 @@ std::string UpToNul(std::string_view part)
 // changed the library between the reload and the rewrite.
 constexpr int kAppendAttempts = 3;
 
-constexpr std::size_t kReadChunk = 1 << 20;
-
 } // namespace
 
 std::size_t RecordPartList::size() const
@@ -73,26 +71,12 @@ bool PuzzleStore::LoadPuzzleFile()
         return false;
     }
     try {
-        // Room for the whole file at once; the reads go on to its real end.
-        if (const auto size = file.Size())
-            loaded_.reserve(static_cast<std::size_t>(*size) + kReadChunk);
-        for (;;) {
-            const std::size_t before = loaded_.size();
-            loaded_.resize(before + kReadChunk);
-            const auto got = file.Read(loaded_.data() + before, kReadChunk);
-            if (!got) {
-                // A read error: what we have is not the whole library, and
-                // writing it back would lose the rest.
-                Clear();
-                return false;
-            }
-            loaded_.resize(before + *got);
-            if (*got < kReadChunk)
-                break;
+        if (!file.ReadAll(loaded_)) {
+            // A read error: what we have is not the whole library, and
+            // writing it back would lose the rest.
+            Clear();
+            return false;
         }
-        // A file that grew while it was read leaves the buffer larger.
-        if (loaded_.capacity() > loaded_.size() + 2 * kReadChunk)
-            loaded_.shrink_to_fit();
         // Whole records only: a tail shorter than a record is left out, and
         // so is dropped by the next rewrite.
         loadedCount_ = static_cast<std::uint32_t>(loaded_.size() / kRecordBytes);

@@ -175,6 +175,16 @@ std::optional<LineCells> CompactLine(std::string_view line)
     return LineCells{PuzzleOfCells(cells), kCells};
 }
 
+// The length of the number written at `at` and standing alone (white
+// space or the line's end after it); 0 when there is none.
+std::size_t NumberAt(std::string_view line, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+        ++end;
+    return end == line.size() || IsSpace(line[end]) ? end - at : 0;
+}
+
 // "1 . 3 ...": 81 cells with white space between them. `spacedOut` tells
 // whether the line starts with 81 such cells, puzzle or not.
 std::optional<LineCells> SpacedLine(std::string_view line, bool& spacedOut)
@@ -192,19 +202,45 @@ std::optional<LineCells> SpacedLine(std::string_view line, bool& spacedOut)
     spacedOut = true;
     if (!HasGiven(cells))
         return std::nullopt;
-    // One more lone symbol is an 82nd cell, not a comment.
+    // One more lone symbol or number ("10" on a 16 x 16 board) is an 82nd
+    // cell, not a comment.
     std::size_t next = i;
     while (next < line.size() && IsSpace(line[next]))
         ++next;
     const bool loneSymbol = next < line.size() && (next + 1 == line.size() || IsSpace(line[next + 1]))
                             && (IsCell(line[next]) || std::isalnum(static_cast<unsigned char>(line[next])));
-    if (loneSymbol)
+    if (loneSymbol || NumberAt(line, next) > 0)
         return std::nullopt;
     return LineCells{PuzzleOfCells(cells), i};
 }
 
+// "5 3 0 12 ...": more than 81 numbers with white space between them, one of
+// two digits: the cells of a larger board (16 x 16), whatever its first 81
+// numbers are. An 81-cell line of cells one after another holds 41 such
+// pieces at most.
+bool LargerBoardOfNumbers(std::string_view line)
+{
+    std::size_t pieces = 0;
+    bool twoDigits = false;
+    for (std::size_t i = 0; i < line.size();) {
+        if (IsSpace(line[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t digits = NumberAt(line, i);
+        if (digits == 0 && !(IsCell(line[i]) && (i + 1 == line.size() || IsSpace(line[i + 1]))))
+            return false;
+        twoDigits = twoDigits || digits > 1;
+        ++pieces;
+        i += std::max<std::size_t>(digits, 1);
+    }
+    return twoDigits && pieces > kCells;
+}
+
 std::optional<LineCells> OneLinePuzzle(std::string_view line)
 {
+    if (LargerBoardOfNumbers(line))
+        return std::nullopt;
     bool spacedOut = false;
     if (auto spaced = SpacedLine(line, spacedOut))
         return spaced;
@@ -320,10 +356,12 @@ public:
 
 private:
     // .sdk header lines: #C comment, #D description; others (#A author, #B
-    // date, ...) say nothing about the puzzle that a comment needs.
+    // date, ...) say nothing about the puzzle that a comment needs. The code
+    // is one letter: "#Comment: ..." is a word, the file's own remark.
     void Header(std::string_view line)
     {
-        if (line.size() < 2 || (line[1] != 'C' && line[1] != 'D'))
+        if (line.size() < 2 || (line[1] != 'C' && line[1] != 'D') ||
+            (line.size() > 2 && std::isalpha(static_cast<unsigned char>(line[2]))))
             return;
         const std::string text = CleanComment(line.substr(2));
         if (text.empty())

@@ -36,6 +36,7 @@
 
 #include "cell_set.h"
 #include "finders.h"
+#include "technique_catalogue.h"
 
 namespace logic {
 namespace {
@@ -499,7 +500,7 @@ private:
 
         Step step;
         step.technique = degree_ == 2 ? Technique::AlignedPairExclusion : Technique::AlignedTripleExclusion;
-        step.rating = degree_ == 2 ? 62 : 75;
+        step.rating = BaseRating(step.technique);
         step.size = degree_;
         for (int k = 0; k < cells.count; ++k) {
             const int cell = cells.at[k]->cell;
@@ -550,6 +551,12 @@ private:
 };
 
 }  // namespace
+
+void FindAlignedExclusion(const CandidateGrid& grid, int size, StepSink& sink)
+{
+    if (auto step = FindAlignedExclusion(grid, size))
+        sink.Add(std::move(*step));
+}
 
 std::optional<Step> FindAlignedExclusion(const CandidateGrid& grid, int size)
 {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "finders.h"
+#include "technique_catalogue.h"
 
 namespace logic {
 namespace {
@@ -196,7 +197,7 @@ private:
     {
         const int cell = bugCells_[0];
         Step step = GraveStep(1);
-        step.rating = 56;
+        step.rating = BaseRating(Technique::BivalueUniversalGrave);
         for (int d = 1; d <= 9; ++d)
             if ((candidates_[cell] & DigitBit(d)) && !(allExtra_ & DigitBit(d)))
                 step.eliminations.push_back({cell, d});
@@ -209,7 +210,7 @@ private:
     {
         const int digit = std::countr_zero(allExtra_) + 1;
         Step step = GraveStep(2);
-        step.rating = 57;
+        step.rating = BaseRating(Technique::BivalueUniversalGrave) + 1;
         for (int cell = 0; cell < 81; ++cell)
             if (common_.test(cell) && (candidates_[cell] & DigitBit(digit)))
                 step.eliminations.push_back({cell, digit});
@@ -240,7 +241,7 @@ private:
                 continue;
             const int held = std::countr_zero(both) + 1;
             Step step = GraveStep(4);
-            step.rating = 57;
+            step.rating = BaseRating(Technique::BivalueUniversalGrave) + 1;
             step.units = {unit};
             for (int cell : {c1, c2}) {
                 step.candidates.push_back({cell, held});
@@ -295,7 +296,7 @@ private:
             std::popcount(DigitMask(digits | allExtra_)) != degree)
             return std::nullopt;
         Step step = GraveStep(3);
-        step.rating = Rating(std::lround((5.7 + (degree - 1) * 0.1) * 10));
+        step.rating = Rating(std::lround(((BaseRating(Technique::BivalueUniversalGrave) + 1) / 10.0 + (degree - 1) * 0.1) * 10));
         step.units = {unit};
         bool anyOther = false;
         for (std::size_t i = 0; i < others.size(); ++i) {
@@ -328,6 +329,12 @@ private:
 };
 
 }  // namespace
+
+void FindBivalueUniversalGrave(const CandidateGrid& grid, StepSink& sink)
+{
+    if (auto step = GraveFinder(grid).Run())
+        sink.Add(std::move(*step));
+}
 
 std::optional<Step> FindBivalueUniversalGrave(const CandidateGrid& grid)
 {

@@ -23,6 +23,12 @@ CellMasks MasksOf(const CandidateGrid& grid)
 
 }  // namespace chaining
 
+void FindChainStep(const CandidateGrid& grid, const ChainingKind& kind, StepSink& sink)
+{
+    if (auto step = FindChainStep(grid, kind))
+        sink.Add(std::move(*step));
+}
+
 std::optional<Step> FindChainStep(const CandidateGrid& grid, const ChainingKind& kind)
 {
     const chaining::CellMasks masks = chaining::MasksOf(grid);

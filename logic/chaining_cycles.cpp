@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "chaining.h"
+#include "technique_catalogue.h"
 #include "chaining_links.h"
 #include "chaining_reach.h"
 #include "search_stop.h"
@@ -289,8 +290,14 @@ private:
         (void)chains;
     }
 
-    double CycleBase() const { return xLinks_ && yLinks_ ? 7.0 : 6.5; }
-    double ChainBase() const { return xLinks_ && yLinks_ ? 7.0 : 6.6; }
+    double CycleBase() const
+    {
+        return BaseDifficulty(xLinks_ && yLinks_ ? Technique::BidirectionalCycle : Technique::BidirectionalXCycle);
+    }
+    double ChainBase() const
+    {
+        return BaseDifficulty(xLinks_ && yLinks_ ? Technique::ForcingChain : Technique::ForcingXChain);
+    }
     int Rank() const { return xLinks_ && yLinks_ ? kRankXY : yLinks_ ? kRankY : kRankX; }
 
     void Start(int node)

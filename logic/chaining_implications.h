@@ -57,8 +57,14 @@ public:
     // Every link from a parent to a child on the way to `node`, for display.
     template <class Visit>
     void ForEachLink(int node, Visit visit) const;
+    // Every link on the way to the clash's fresh node, whose twin of the
+    // other state is ClashKept(), for display.
+    template <class Visit>
+    void ForEachClashLink(Visit visit) const;
 
 private:
+    template <class Visit>
+    void WalkParents(std::vector<int>& todo, NodeSet& seen, Visit visit) const;
     int Count(int start, const std::int16_t* startParents, int startCount) const;
 
     NodeSet present_;
@@ -99,11 +105,32 @@ inline void Implications::Add(int node, const std::int16_t* parentList, int coun
 }
 
 template <class Visit>
+void Implications::ForEachClashLink(Visit visit) const
+{
+    NodeSet seen;
+    std::vector<int> todo;
+    for (const int parent : clashParents_) {
+        visit(parent, clashFresh_);
+        if (!seen.Test(parent)) {
+            seen.Set(parent);
+            todo.push_back(parent);
+        }
+    }
+    WalkParents(todo, seen, visit);
+}
+
+template <class Visit>
 void Implications::ForEachLink(int node, Visit visit) const
 {
     NodeSet seen;
     std::vector<int> todo{node};
     seen.Set(node);
+    WalkParents(todo, seen, visit);
+}
+
+template <class Visit>
+void Implications::WalkParents(std::vector<int>& todo, NodeSet& seen, Visit visit) const
+{
     while (!todo.empty()) {
         const int child = todo.back();
         todo.pop_back();

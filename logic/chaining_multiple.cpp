@@ -23,10 +23,12 @@
 // the units where this cell is the digit's first place (box, row, column),
 // and after its digits, its cell chain. The static search starts only from
 // cells of three candidates or more, as the rater does.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "chaining.h"
+#include "technique_catalogue.h"
 #include "chaining_reach.h"
 #include "singles_clash.h"
 #include "search_stop.h"
@@ -65,12 +67,12 @@ ImplicationsPool& PoolForDepth(int depth)
 double BaseOf(const ChainingKind& kind)
 {
     if (kind.level >= 2)
-        return 9.5 + 0.5 * (kind.level - 2);
+        return BaseDifficulty(Technique::NestedForcingChain) + kNestingLevelDifficulty * (kind.level - 2);
     if (kind.level == 1)
-        return 9.0;
+        return BaseDifficulty(Technique::DynamicForcingChainPlus);
     if (kind.nishio)
-        return 7.5;
-    return kind.dynamic ? 8.5 : 8.0;
+        return BaseDifficulty(Technique::NishioForcingChain);
+    return BaseDifficulty(kind.dynamic ? Technique::DynamicCellForcingChain : Technique::CellForcingChain);
 }
 
 enum class Shape { Cell, Region, Contradiction, Double };
@@ -209,6 +211,7 @@ private:
 
     static void AddLinks(const Implications& imp, int node, Step& step)
     {
+        step.branchStarts.push_back(int(step.links.size()));
         imp.ForEachLink(node, [&](int from, int to) {
             step.links.push_back({CandidateValue(CandidateOfNode(from)), IsOn(from),
                                   CandidateValue(CandidateOfNode(to)), IsOn(to)});
@@ -262,6 +265,19 @@ private:
             step.candidates.push_back(CandidateValue(candidate));
             step.candidates.push_back(CandidateValue(CandidateOfNode(imp.ClashKept())));
             AddLinks(imp, imp.ClashKept(), step);
+            // The other side of the clash, in the same branch, each link once.
+            const std::size_t kept = step.links.size();
+            imp.ForEachClashLink([&](int from, int to) {
+                const ChainLink link{CandidateValue(CandidateOfNode(from)), IsOn(from),
+                                     CandidateValue(CandidateOfNode(to)), IsOn(to)};
+                const bool known = std::any_of(step.links.begin(), step.links.begin() + long(kept),
+                                               [&](const ChainLink& k) {
+                                                   return k.from == link.from && k.fromOn == link.fromOn &&
+                                                          k.to == link.to && k.toOn == link.toOn;
+                                               });
+                if (!known)
+                    step.links.push_back(link);
+            });
             best_.Take(difficulty, complexity, kRankContradiction, std::move(step));
         }
     }

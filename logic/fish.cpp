@@ -13,6 +13,7 @@
 
 #include "finders.h"
 #include "step_start.h"
+#include "technique_catalogue.h"
 #include "unit_places.h"
 
 namespace logic {
@@ -21,11 +22,10 @@ namespace {
 
 constexpr Technique kFishTechniques[5] = {Technique::XWing, Technique::XWing, Technique::XWing,
                                           Technique::Swordfish, Technique::Jellyfish};
-constexpr Rating kFishRatings[5] = {0, 0, 32, 38, 52};
 
 }  // namespace
 
-std::optional<Step> FindFish(const CandidateGrid& grid, int size)
+void FindFish(const CandidateGrid& grid, int size, StepSink& sink)
 {
     const UnitPlaces& places = UnitPlacesOf(grid);
     int placed[10] = {};
@@ -57,7 +57,7 @@ std::optional<Step> FindFish(const CandidateGrid& grid, int size)
                 }
                 if (!eachTwo || std::popcount(cover) != size)
                     continue;
-                Step step = StartStep(kFishTechniques[size], kFishRatings[size]);
+                Step step = StartStep(kFishTechniques[size], BaseRating(kFishTechniques[size]));
                 for (unsigned m = cover; m; m &= m - 1) {
                     const int line = coverFirst + std::countr_zero(m);
                     std::vector<int> struck;
@@ -79,11 +79,16 @@ std::optional<Step> FindFish(const CandidateGrid& grid, int size)
                     step.candidates.push_back({cell, digit});
                 step.digits = DigitBit(digit);
                 step.size = size;
-                return step;
+                if (!sink.Add(std::move(step)))
+                    return;
             }
         }
     }
-    return std::nullopt;
+}
+
+std::optional<Step> FindFish(const CandidateGrid& grid, int size)
+{
+    return FirstStep([&](StepSink& sink) { FindFish(grid, size, sink); });
 }
 
 }  // namespace logic

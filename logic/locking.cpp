@@ -15,6 +15,7 @@
 
 #include "finders.h"
 #include "step_start.h"
+#include "technique_catalogue.h"
 #include "unit_places.h"
 
 namespace logic {
@@ -26,10 +27,10 @@ bool Crosses(int a, int b)
     return kSharedPlaces[a][b] != 0;
 }
 
-Step LockingStep(Technique technique, Rating rating, int digit, int unit1, int unit2,
+Step LockingStep(Technique technique, int digit, int unit1, int unit2,
                  const UnitPlaces& places)
 {
-    Step step = StartStep(technique, rating);
+    Step step = StartStep(technique, BaseRating(technique));
     step.units = {unit1, unit2};
     step.digits = DigitBit(digit);
     AppendCells(unit2, places.Of(unit2, digit) & kSharedPlaces[unit2][unit1], step.cells);
@@ -38,9 +39,10 @@ Step LockingStep(Technique technique, Rating rating, int digit, int unit1, int u
     return step;
 }
 
-// The first digit whose places in unit1 all lie in unit2 and that gives a step.
-std::optional<Step> FindInPair(const UnitPlaces& places, int unit1, int unit2, int firstOfKind1,
-                               bool direct)
+// The digits whose places in unit1 all lie in unit2 and that give a step;
+// false when the sink wants no more.
+bool FindInPair(const UnitPlaces& places, int unit1, int unit2, int firstOfKind1, bool direct,
+                StepSink& sink)
 {
     const bool fromBox = unit1 >= 18;
     for (int digit = 1; digit <= 9; ++digit) {
@@ -51,13 +53,15 @@ std::optional<Step> FindInPair(const UnitPlaces& places, int unit1, int unit2, i
             const std::uint16_t struck = places.Of(unit2, digit) & ~kSharedPlaces[unit2][unit1];
             if (!struck)
                 continue;
-            Step step = LockingStep(fromBox ? Technique::Pointing : Technique::Claiming,
-                                    fromBox ? 26 : 28, digit, unit1, unit2, places);
+            Step step = LockingStep(fromBox ? Technique::Pointing : Technique::Claiming, digit, unit1,
+                                    unit2, places);
             std::vector<int> cells;
             AppendCells(unit2, struck, cells);
             for (int cell : cells)
                 step.eliminations.push_back({cell, digit});
-            return step;
+            if (!sink.Add(std::move(step)))
+                return false;
+            continue;
         }
         for (int unit3 = firstOfKind1; unit3 < firstOfKind1 + 9; ++unit3) {
             if (unit3 == unit1 || !Crosses(unit3, unit2))
@@ -68,20 +72,21 @@ std::optional<Step> FindInPair(const UnitPlaces& places, int unit1, int unit2, i
             const std::uint16_t left = there & ~kSharedPlaces[unit3][unit2];
             if (std::popcount(left) != 1)
                 continue;
-            Step step = LockingStep(fromBox ? Technique::DirectPointing : Technique::DirectClaiming,
-                                    fromBox ? 17 : 19, digit, unit1, unit2, places);
+            Step step = LockingStep(fromBox ? Technique::DirectPointing : Technique::DirectClaiming, digit,
+                                    unit1, unit2, places);
             step.units.push_back(unit3);
             const int cell = kUnits[unit3][std::countr_zero(left)];
             step.placements = {{cell, digit}};
-            return step;
+            if (!sink.Add(std::move(step)))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace
 
-std::optional<Step> FindLocking(const CandidateGrid& grid, bool direct)
+void FindLocking(const CandidateGrid& grid, bool direct, StepSink& sink)
 {
     const UnitPlaces& places = UnitPlacesOf(grid);
     constexpr int kBoxes = 18, kColumns = 9, kRows = 0;
@@ -91,10 +96,14 @@ std::optional<Step> FindLocking(const CandidateGrid& grid, bool direct)
             for (int unit2 = pair[1]; unit2 < pair[1] + 9; ++unit2) {
                 if (!Crosses(unit1, unit2))
                     continue;
-                if (auto step = FindInPair(places, unit1, unit2, pair[0], direct))
-                    return step;
+                if (!FindInPair(places, unit1, unit2, pair[0], direct, sink))
+                    return;
             }
-    return std::nullopt;
+}
+
+std::optional<Step> FindLocking(const CandidateGrid& grid, bool direct)
+{
+    return FirstStep([&](StepSink& sink) { FindLocking(grid, direct, sink); });
 }
 
 }  // namespace logic

@@ -1,64 +1,18 @@
-// The easiest step, found the way the published rater finds it: its
-// techniques are tried in a fixed order, from the easiest to the hardest,
-// and the first one that finds anything gives the step (its own first
-// finding; the chain families give their easiest). The order is the rater's,
-// which is not quite the order of the ratings: the naked single (2.3) comes
-// after the direct hidden pair (2.0), the unique loops (4.5 and up) before
-// the naked quad (5.0), aligned triple exclusion among the chains.
+// The next step and every step, both from the catalogue's rows in order.
 #include "next_step.h"
 
-#include <functional>
+#include <algorithm>
 
-#include "finders.h"
 #include "search_stop.h"
+#include "technique_catalogue.h"
 
 namespace logic {
 
 namespace {
 
-using Finder = std::function<std::optional<Step>(const CandidateGrid&)>;
-
-ChainingKind Chains(bool multiple, bool dynamic, bool nishio, int level)
+bool SameChange(const Step& a, const Step& b)
 {
-    return ChainingKind{multiple, dynamic, nishio, level};
-}
-
-const std::vector<Finder>& FindersInOrder()
-{
-    static const std::vector<Finder> finders = {
-        FindHiddenSingle,
-        [](const CandidateGrid& g) { return FindLocking(g, true); },
-        [](const CandidateGrid& g) { return FindHiddenSet(g, 2, true); },
-        FindNakedSingle,
-        [](const CandidateGrid& g) { return FindHiddenSet(g, 3, true); },
-        [](const CandidateGrid& g) { return FindLocking(g, false); },
-        [](const CandidateGrid& g) { return FindNakedSet(g, 2); },
-        [](const CandidateGrid& g) { return FindFish(g, 2); },
-        [](const CandidateGrid& g) { return FindHiddenSet(g, 2, false); },
-        [](const CandidateGrid& g) { return FindNakedSet(g, 3); },
-        [](const CandidateGrid& g) { return FindFish(g, 3); },
-        [](const CandidateGrid& g) { return FindHiddenSet(g, 3, false); },
-        FindXYWing,
-        FindXYZWing,
-        FindUniqueLoop,
-        [](const CandidateGrid& g) { return FindNakedSet(g, 4); },
-        [](const CandidateGrid& g) { return FindFish(g, 4); },
-        [](const CandidateGrid& g) { return FindHiddenSet(g, 4, false); },
-        FindBivalueUniversalGrave,
-        [](const CandidateGrid& g) { return FindAlignedExclusion(g, 2); },
-        // Cycles and forcing X-chains.
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(false, false, false, 0)); },
-        [](const CandidateGrid& g) { return FindAlignedExclusion(g, 3); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(false, true, true, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, false, false, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 0)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 1)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 2)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 3)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 4)); },
-        [](const CandidateGrid& g) { return FindChainStep(g, Chains(true, true, false, 5)); },
-    };
-    return finders;
+    return a.placements == b.placements && a.eliminations == b.eliminations;
 }
 
 }  // namespace
@@ -67,13 +21,45 @@ std::optional<Step> NextStep(const CandidateGrid& grid)
 {
     if (grid.Solved() || grid.HasContradiction())
         return std::nullopt;
-    for (const Finder& finder : FindersInOrder()) {
+    StepSink sink(StepSink::Mode::First);
+    for (const CatalogueRow& row : Catalogue()) {
+        if (!row.finder)
+            continue;
         if (SearchStopRequested())
             return std::nullopt;
-        if (auto step = finder(grid))
-            return step;
+        row.finder(grid, sink);
+        if (sink.Full())
+            return std::move(sink.Steps().front());
     }
     return std::nullopt;
+}
+
+std::vector<Step> AllSteps(const CandidateGrid& grid)
+{
+    if (grid.Solved() || grid.HasContradiction())
+        return {};
+    StepSink sink(StepSink::Mode::All);
+    for (const CatalogueRow& row : Catalogue()) {
+        if (!row.finder)
+            continue;
+        if (SearchStopRequested())
+            break;
+        const std::size_t before = sink.Steps().size();
+        row.finder(grid, sink);
+        if (row.chain && sink.Steps().size() > before)
+            break;
+    }
+    std::vector<Step>& found = sink.Steps();
+    std::stable_sort(found.begin(), found.end(), [](const Step& a, const Step& b) {
+        if (a.rating != b.rating)
+            return a.rating < b.rating;
+        return a.technique < b.technique;
+    });
+    std::vector<Step> steps;
+    for (Step& step : found)
+        if (std::none_of(steps.begin(), steps.end(), [&](const Step& kept) { return SameChange(kept, step); }))
+            steps.push_back(std::move(step));
+    return steps;
 }
 
 void ApplyStep(const Step& step, CandidateGrid& grid)

@@ -57,8 +57,12 @@ PuzzleRating Rate(const std::array<int, 81>& cells)
     bool placed = false;
     while (!grid.Solved()) {
         std::optional<Step> step = NextStep(grid);
-        if (!step || SearchStopRequested()) {
+        if (SearchStopRequested()) {
             rating.verdict = Verdict::Stopped;
+            break;
+        }
+        if (!step) {
+            rating.verdict = Verdict::NoStep;
             break;
         }
         ApplyStep(*step, grid);

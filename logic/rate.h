@@ -10,7 +10,9 @@
 
 namespace logic {
 
-enum class Verdict { Rated, NoSolution, SeveralSolutions, Stopped };
+// NoStep: one solution, but at some point no technique applies (the steps
+// up to there are kept); Stopped: the search was asked to stop.
+enum class Verdict { Rated, NoSolution, SeveralSolutions, NoStep, Stopped };
 
 struct PuzzleRating {
     Verdict verdict = Verdict::Stopped;

@@ -12,15 +12,16 @@
 
 #include "finders.h"
 #include "step_start.h"
+#include "technique_catalogue.h"
 #include "unit_places.h"
 
 namespace logic {
 
 namespace {
 
-Step SingleStep(Technique technique, Rating rating, int unit, int cell, int digit)
+Step SingleStep(Technique technique, int unit, int cell, int digit)
 {
-    Step step = StartStep(technique, rating);
+    Step step = StartStep(technique, BaseRating(technique));
     step.units = {unit};
     step.cells = {cell};
     step.placements = {{cell, digit}};
@@ -28,7 +29,8 @@ Step SingleStep(Technique technique, Rating rating, int unit, int cell, int digi
     return step;
 }
 
-std::optional<Step> FindSingleInUnits(const UnitPlaces& places, bool lastValue)
+// False when the sink wants no more.
+bool FindSingleInUnits(const UnitPlaces& places, bool lastValue, StepSink& sink)
 {
     for (int first : kBoxesColumnsRows)
         for (int unit = first; unit < first + 9; ++unit) {
@@ -39,40 +41,49 @@ std::optional<Step> FindSingleInUnits(const UnitPlaces& places, bool lastValue)
                 if (std::popcount(where) != 1)
                     continue;
                 const int cell = kUnits[unit][std::countr_zero(where)];
-                if (lastValue)
-                    return SingleStep(Technique::LastValue, 10, unit, cell, digit);
-                if (unit >= 18)
-                    return SingleStep(Technique::HiddenSingleBox, 12, unit, cell, digit);
-                return SingleStep(Technique::HiddenSingleLine, 15, unit, cell, digit);
+                const Technique technique = lastValue     ? Technique::LastValue
+                                            : unit >= 18 ? Technique::HiddenSingleBox
+                                                         : Technique::HiddenSingleLine;
+                if (!sink.Add(SingleStep(technique, unit, cell, digit)))
+                    return false;
             }
         }
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace
 
-std::optional<Step> FindHiddenSingle(const CandidateGrid& grid)
+void FindHiddenSingle(const CandidateGrid& grid, StepSink& sink)
 {
     const UnitPlaces& places = UnitPlacesOf(grid);
-    if (auto step = FindSingleInUnits(places, true))
-        return step;
-    return FindSingleInUnits(places, false);
+    if (FindSingleInUnits(places, true, sink))
+        FindSingleInUnits(places, false, sink);
 }
 
-std::optional<Step> FindNakedSingle(const CandidateGrid& grid)
+std::optional<Step> FindHiddenSingle(const CandidateGrid& grid)
+{
+    return FirstStep([&](StepSink& sink) { FindHiddenSingle(grid, sink); });
+}
+
+void FindNakedSingle(const CandidateGrid& grid, StepSink& sink)
 {
     for (int cell = 0; cell < 81; ++cell) {
         const DigitMask candidates = grid.Candidates(cell);
         if (std::popcount(candidates) != 1)
             continue;
         const int digit = std::countr_zero(candidates) + 1;
-        Step step = StartStep(Technique::NakedSingle, 23);
+        Step step = StartStep(Technique::NakedSingle, BaseRating(Technique::NakedSingle));
         step.cells = {cell};
         step.placements = {{cell, digit}};
         step.digits = candidates;
-        return step;
+        if (!sink.Add(std::move(step)))
+            return;
     }
-    return std::nullopt;
+}
+
+std::optional<Step> FindNakedSingle(const CandidateGrid& grid)
+{
+    return FirstStep([&](StepSink& sink) { FindNakedSingle(grid, sink); });
 }
 
 }  // namespace logic

@@ -37,8 +37,13 @@ struct Step {
     std::vector<int> units;
     std::vector<int> cells;
     std::vector<Candidate> candidates;
-    // The chain or chains, in order, where the technique is one.
+    // The chain or chains, in order, where the technique is one. A link
+    // from "off" to "on" is a strong link, from "on" to "off" a weak one.
     std::vector<ChainLink> links;
+    // Where each branch of a forcing chain starts in `links` (empty: one chain).
+    std::vector<int> branchStarts;
+    // For a nested chain, the inner chains it leans on, each a step of its own.
+    std::vector<Step> inner;
     // What it changes: digits to place and candidates to strike. A step
     // always changes something.
     std::vector<Candidate> placements;

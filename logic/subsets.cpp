@@ -16,6 +16,7 @@
 
 #include "finders.h"
 #include "step_start.h"
+#include "technique_catalogue.h"
 #include "unit_places.h"
 
 namespace logic {
@@ -25,15 +26,13 @@ namespace {
 constexpr Technique kNakedTechniques[5] = {Technique::NakedPair, Technique::NakedPair,
                                            Technique::NakedPair, Technique::NakedTriple,
                                            Technique::NakedQuad};
-constexpr Rating kNakedRatings[5] = {0, 0, 30, 36, 50};
 constexpr Technique kHiddenTechniques[5] = {Technique::HiddenPair, Technique::HiddenPair,
                                             Technique::HiddenPair, Technique::HiddenTriple,
                                             Technique::HiddenQuad};
-constexpr Rating kHiddenRatings[5] = {0, 0, 34, 40, 54};
 
 }  // namespace
 
-std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
+void FindNakedSet(const CandidateGrid& grid, int size, StepSink& sink)
 {
     const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
@@ -63,7 +62,7 @@ std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
                 }
                 if (!eachTwo || std::popcount(digits) != size)
                     continue;
-                Step step = StartStep(kNakedTechniques[size], kNakedRatings[size]);
+                Step step = StartStep(kNakedTechniques[size], BaseRating(kNakedTechniques[size]));
                 for (int k = 0; k < 9; ++k) {
                     const int cell = kUnits[unit][k];
                     if (members >> k & 1)
@@ -80,16 +79,21 @@ std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
                         step.candidates.push_back({cell, std::countr_zero(m) + 1});
                 step.digits = digits;
                 step.size = size;
-                return step;
+                if (!sink.Add(std::move(step)))
+                    return;
             }
         }
-    return std::nullopt;
 }
 
-std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool direct)
+std::optional<Step> FindNakedSet(const CandidateGrid& grid, int size)
+{
+    return FirstStep([&](StepSink& sink) { FindNakedSet(grid, size, sink); });
+}
+
+void FindHiddenSet(const CandidateGrid& grid, int size, bool direct, StepSink& sink)
 {
     if (direct && size > 3)
-        return std::nullopt;  // the direct forms stop at the triple
+        return;  // the direct forms stop at the triple
     const UnitPlaces& places = UnitPlacesOf(grid);
     const SubsetMasks& subsets = kSubsets[size];
     for (int first : kBoxesColumnsRows)
@@ -118,7 +122,7 @@ std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool dire
                 }
                 if (!eachTwo || std::popcount(cells) != size)
                     continue;
-                Step step = StartStep(kHiddenTechniques[size], kHiddenRatings[size]);
+                Step step = StartStep(kHiddenTechniques[size], BaseRating(kHiddenTechniques[size]));
                 step.units = {unit};
                 AppendCells(unit, cells, step.cells);
                 for (int cell : step.cells)
@@ -139,17 +143,23 @@ std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool dire
                     if (step.placements.empty())
                         continue;
                     step.technique = size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple;
-                    step.rating = size == 2 ? 20 : 25;
-                    return step;
+                    step.rating = BaseRating(step.technique);
+                    if (!sink.Add(std::move(step)))
+                        return;
+                    continue;
                 }
                 for (int cell : step.cells)
                     for (unsigned m = grid.Candidates(cell) & ~digits; m; m &= m - 1)
                         step.eliminations.push_back({cell, std::countr_zero(m) + 1});
-                if (!step.eliminations.empty())
-                    return step;
+                if (!step.eliminations.empty() && !sink.Add(std::move(step)))
+                    return;
             }
         }
-    return std::nullopt;
+}
+
+std::optional<Step> FindHiddenSet(const CandidateGrid& grid, int size, bool direct)
+{
+    return FirstStep([&](StepSink& sink) { FindHiddenSet(grid, size, direct, sink); });
 }
 
 }  // namespace logic

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "finders.h"
+#include "technique_catalogue.h"
 
 namespace logic {
 namespace {
@@ -69,7 +70,7 @@ int IndexInUnit(int unit, int cell)
 // equal rating in tenths are still ordered exactly as it orders them.
 double LoopRating(int length)
 {
-    double rating = 4.5;
+    double rating = BaseDifficulty(Technique::UniqueRectangle);
     if (length >= 10)
         rating += 0.3;
     if (length >= 8)
@@ -117,7 +118,7 @@ public:
 
 private:
     // Nothing can come before a type 1 rectangle (4.5, the lowest type).
-    bool Unbeatable() const { return best_ && best_->rating <= 4.5 && best_->step.size == 1; }
+    bool Unbeatable() const { return best_ && best_->rating <= BaseDifficulty(Technique::UniqueRectangle) && best_->step.size == 1; }
 
     // Extends the path by `cell`. `extraDigits` gathers, as the rater does,
     // the extra digits of every cell looked at from the path's cells, not
@@ -424,6 +425,12 @@ private:
 };
 
 }  // namespace
+
+void FindUniqueLoop(const CandidateGrid& grid, StepSink& sink)
+{
+    if (auto step = LoopFinder(grid).Run())
+        sink.Add(std::move(*step));
+}
 
 std::optional<Step> FindUniqueLoop(const CandidateGrid& grid)
 {

@@ -11,6 +11,7 @@
 
 #include "finders.h"
 #include "step_start.h"
+#include "technique_catalogue.h"
 
 namespace logic {
 
@@ -45,7 +46,7 @@ bool SeesAll(int cell, const int* others, int count)
     return true;
 }
 
-std::optional<Step> FindWing(const CandidateGrid& grid, bool xyz)
+void FindWing(const CandidateGrid& grid, bool xyz, StepSink& sink)
 {
     const int pivotSize = xyz ? 3 : 2;
     for (int pivot = 0; pivot < 81; ++pivot) {
@@ -67,7 +68,8 @@ std::optional<Step> FindWing(const CandidateGrid& grid, bool xyz)
                 const DigitMask z = xz & yz;
                 const int digit = std::countr_zero(z) + 1;
                 const int wings[3] = {first, second, pivot};
-                Step step = StartStep(xyz ? Technique::XYZWing : Technique::XYWing, xyz ? 44 : 42);
+                const Technique technique = xyz ? Technique::XYZWing : Technique::XYWing;
+                Step step = StartStep(technique, BaseRating(technique));
                 for (int cell = 0; cell < 81; ++cell)
                     if ((grid.Candidates(cell) & z) && cell != pivot && SeesAll(cell, wings, xyz ? 3 : 2))
                         step.eliminations.push_back({cell, digit});
@@ -78,23 +80,33 @@ std::optional<Step> FindWing(const CandidateGrid& grid, bool xyz)
                     for (unsigned m = grid.Candidates(cell); m; m &= m - 1)
                         step.candidates.push_back({cell, std::countr_zero(m) + 1});
                 step.digits = z;
-                return step;
+                if (!sink.Add(std::move(step)))
+                    return;
             }
         }
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
+void FindXYWing(const CandidateGrid& grid, StepSink& sink)
+{
+    FindWing(grid, false, sink);
+}
+
+void FindXYZWing(const CandidateGrid& grid, StepSink& sink)
+{
+    FindWing(grid, true, sink);
+}
+
 std::optional<Step> FindXYWing(const CandidateGrid& grid)
 {
-    return FindWing(grid, false);
+    return FirstStep([&](StepSink& sink) { FindXYWing(grid, sink); });
 }
 
 std::optional<Step> FindXYZWing(const CandidateGrid& grid)
 {
-    return FindWing(grid, true);
+    return FirstStep([&](StepSink& sink) { FindXYZWing(grid, sink); });
 }
 
 }  // namespace logic

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kWritePiece = 1 << 20;
+constexpr std::size_t kReadPiece = 1 << 20;
 
 std::function<bool(std::size_t)>& RewriteHook()
 {
@@ -59,6 +60,27 @@ std::optional<bool> FileRewriter::HoldsExactly(const std::function<std::string_v
                 piece = nextPiece();
         }
     }
+}
+
+bool FileReader::ReadAll(std::string& bytes)
+{
+    // Room for the whole file at once; the reads go on to its real end.
+    if (const auto size = Size())
+        bytes.reserve(bytes.size() + static_cast<std::size_t>(*size) + kReadPiece);
+    for (;;) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + kReadPiece);
+        const auto got = Read(bytes.data() + before, kReadPiece);
+        bytes.resize(before + got.value_or(0));
+        if (!got)
+            return false;
+        if (*got < kReadPiece)
+            break;
+    }
+    // A file that grew while it was read leaves the buffer larger.
+    if (bytes.capacity() > bytes.size() + 2 * kReadPiece)
+        bytes.shrink_to_fit();
+    return true;
 }
 
 bool PendingWrites::Write(bool open, std::string_view bytes)

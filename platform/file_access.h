@@ -13,13 +13,21 @@
 #include <string_view>
 #include <utility>
 
-// A file opened for a load: an existing file is opened, a missing one is
-// created empty. Nobody else can open it while this object lives. Only a
+// What a file is to the program. The library is the user's: a symbolic link
+// of its name is followed to the file it names, a load creates a missing
+// library and a rewrite never does. A file of the program's own beside it
+// (the ratings) is never read or written through a link of its name, which
+// could name the library itself: a load leaves a missing file missing, and
+// a rewrite creates it.
+enum class FileRole { Library, OwnFile };
+
+// A file opened for a load: an existing file is opened, a missing library
+// is created empty. Nobody else can open it while this object lives. Only a
 // regular file is opened: a pipe, device or socket of that name is refused
 // at once, never waited on.
 class FileReader {
 public:
-    explicit FileReader(const std::string& path);
+    explicit FileReader(const std::string& path, FileRole role = FileRole::Library);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -32,6 +40,9 @@ public:
     std::optional<std::size_t> Read(char* buffer, std::size_t size);
     // The file's size now; nothing when it cannot be told.
     std::optional<std::uint64_t> Size() const;
+    // Appends the rest of the file to `bytes`, with room made for it at
+    // once; false on a read error. May throw std::bad_alloc.
+    bool ReadAll(std::string& bytes);
 
     struct Handle;
 private:
@@ -65,11 +76,12 @@ private:
 // A rewrite of an existing file. The new content goes to a temporary file
 // beside it and takes the file's place only in Commit, after it is on disk,
 // so that the file is always either the old content or the new, whole.
-// A missing file is never created; a read-only file is never replaced.
-// Nobody else can open the file while this object lives.
+// A missing library is never created (a missing file of the program's own
+// is, and removed again without a successful Commit); a read-only file is
+// never replaced. Nobody else can open the file while this object lives.
 class FileRewriter {
 public:
-    explicit FileRewriter(const std::string& path);
+    explicit FileRewriter(const std::string& path, FileRole role = FileRole::Library);
     // Without a successful Commit the file stays as it was and the
     // temporary file is removed.
     ~FileRewriter();

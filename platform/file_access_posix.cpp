@@ -19,20 +19,39 @@ void CloseQuietly(int& fd)
     fd = -1;
 }
 
+// What a name stands for: the file a link names, or for a file of the
+// program's own the name itself (a link is then no regular file).
+int Look(const std::string& path, struct stat& status, FileRole role)
+{
+    return role == FileRole::Library ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+}
+
 // Opens `path` and takes its lock without waiting; -1 when either fails.
 // Only a regular file is opened: a pipe or device of that name is refused
 // before the open, and the open never waits (O_NONBLOCK) in case one took
-// the file's place in between.
+// the file's place in between. A file of the program's own is never opened
+// through a link (O_NOFOLLOW).
 // The lock must be on the file that `path` names now: a copy that replaced
 // the file while we waited for the lock leaves us holding the old one.
-// `busy` tells whether it failed only for the lock that another holds.
-int OpenLocked(const std::string& path, int flags, mode_t mode, bool& busy)
+// `busy` tells whether it failed only for the lock that another holds;
+// `created` whether O_CREAT made the file.
+int OpenLocked(const std::string& path, int flags, FileRole role, bool& busy, bool* created = nullptr)
 {
     busy = false;
+    if (created)
+        *created = false;
     struct stat named {};
-    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    if (Look(path, named, role) == 0 && !S_ISREG(named.st_mode))
         return -1;
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+    const int always = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (role == FileRole::OwnFile ? O_NOFOLLOW : 0);
+    int fd = ::open(path.c_str(), (flags & ~O_CREAT) | always);
+    if (fd < 0 && errno == ENOENT && (flags & O_CREAT) != 0) {
+        fd = ::open(path.c_str(), flags | O_EXCL | always, 0666);
+        if (fd >= 0 && created)
+            *created = true;
+        else if (fd < 0 && errno == EEXIST) // made by another copy just now
+            fd = ::open(path.c_str(), (flags & ~O_CREAT) | always);
+    }
     if (fd < 0)
         return -1;
     struct stat opened {};
@@ -45,8 +64,7 @@ int OpenLocked(const std::string& path, int flags, mode_t mode, bool& busy)
         CloseQuietly(fd);
         return -1;
     }
-    if (::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev
-        || opened.st_ino != named.st_ino) {
+    if (Look(path, named, role) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
         CloseQuietly(fd);
         return -1;
     }
@@ -102,9 +120,9 @@ struct FileReader::Handle {
     bool busy = false;
 };
 
-FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
+FileReader::FileReader(const std::string& path, FileRole role) : handle_(std::make_unique<Handle>())
 {
-    handle_->fd = OpenLocked(path, O_RDONLY | O_CREAT, 0666, handle_->busy);
+    handle_->fd = OpenLocked(path, role == FileRole::Library ? O_RDONLY | O_CREAT : O_RDONLY, role, handle_->busy);
 }
 
 FileReader::~FileReader()
@@ -152,23 +170,26 @@ struct FileRewriter::Handle {
     int file = -1;      // the library, held for its lock and read for the change check
     int temporary = -1; // the new content
     bool ownsTemporary = false;
+    bool createdFile = false; // the file was missing: removed again without a commit
     bool committed = false;
     bool busy = false;
 };
 
-FileRewriter::FileRewriter(const std::string& path)
-    : handle_(std::make_unique<Handle>()), path_(ResolvedPath(path)), temporaryPath_(TemporaryPathFor(path_))
+FileRewriter::FileRewriter(const std::string& path, FileRole role)
+    : handle_(std::make_unique<Handle>()), path_(role == FileRole::Library ? ResolvedPath(path) : path),
+      temporaryPath_(TemporaryPathFor(path_))
 {
-    // Opening for writing, never creating, is what tells a missing or
-    // unwritable file. Root may write anything, so a file that grants
+    // Opening for writing, never creating a library, is what tells a missing
+    // or unwritable file. Root may write anything, so a file that grants
     // nobody write permission counts as read-only as well.
     Handle& h = *handle_;
     // Read as well: the content is compared with what was loaded.
-    h.file = OpenLocked(path_, O_RDWR, 0, h.busy);
+    h.file = OpenLocked(path_, role == FileRole::Library ? O_RDWR : O_RDWR | O_CREAT, role, h.busy, &h.createdFile);
     struct stat original {};
     if (h.file < 0 || ::fstat(h.file, &original) != 0
         || (original.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         CloseQuietly(h.file);
+        h.createdFile = false;
         return;
     }
     // We hold the lock, so a temporary file that is there was left by a
@@ -176,6 +197,9 @@ FileRewriter::FileRewriter(const std::string& path)
     ::unlink(temporaryPath_.c_str());
     h.temporary = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (h.temporary < 0) {
+        if (h.createdFile)
+            ::unlink(path_.c_str());
+        h.createdFile = false;
         CloseQuietly(h.file);
         return;
     }
@@ -195,6 +219,9 @@ FileRewriter::~FileRewriter()
     CloseQuietly(h.temporary);
     if (h.ownsTemporary && !h.committed)
         ::unlink(temporaryPath_.c_str());
+    // Still under the lock: the empty file made for this rewrite goes again.
+    if (h.createdFile && !h.committed)
+        ::unlink(path_.c_str());
     CloseQuietly(h.file);
 }
 

@@ -22,22 +22,33 @@ std::string FullPath(const std::string& path)
     return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
 }
 
-// Only a file on disk: a pipe or device of that name is refused. `busy`
-// tells whether the open failed only because another handle holds the file.
-HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition, bool& busy)
+// Only a file on disk: a pipe or device of that name is refused, and so is
+// a link (a reparse point) named as a file of the program's own. `busy`
+// tells whether the open failed only because another handle holds the
+// file; `created` whether the open made it.
+HANDLE OpenRegular(const std::string& path, DWORD access, DWORD disposition, FileRole role, bool& busy,
+                   bool* created = nullptr)
 {
     busy = false;
+    if (created)
+        *created = false;
+    DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+    if (role == FileRole::OwnFile)
+        refused |= FILE_ATTRIBUTE_REPARSE_POINT;
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES
-        && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & refused) != 0)
         return INVALID_HANDLE_VALUE;
     HANDLE file = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
+    const DWORD error = ::GetLastError();
+    if (file == INVALID_HANDLE_VALUE)
         busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-    }
-    if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK)
+    else if (created && disposition == OPEN_ALWAYS)
+        *created = error != ERROR_ALREADY_EXISTS;
+    if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK) {
         CloseQuietly(file);
+        if (created && *created)
+            ::DeleteFileA(path.c_str());
+    }
     return file;
 }
 
@@ -48,9 +59,10 @@ struct FileReader::Handle {
     bool busy = false;
 };
 
-FileReader::FileReader(const std::string& path) : handle_(std::make_unique<Handle>())
+FileReader::FileReader(const std::string& path, FileRole role) : handle_(std::make_unique<Handle>())
 {
-    handle_->file = OpenRegular(path, GENERIC_READ, OPEN_ALWAYS, handle_->busy);
+    handle_->file = OpenRegular(path, GENERIC_READ, role == FileRole::Library ? OPEN_ALWAYS : OPEN_EXISTING, role,
+                                handle_->busy);
 }
 
 FileReader::~FileReader()
@@ -96,28 +108,30 @@ struct FileRewriter::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;      // the library, held so nobody else opens it
     HANDLE temporary = INVALID_HANDLE_VALUE; // the new content
     bool ownsTemporary = false;
+    bool createdFile = false; // the file was missing: removed again without a commit
     bool committed = false;
     bool busy = false;
 };
 
-FileRewriter::FileRewriter(const std::string& path)
+FileRewriter::FileRewriter(const std::string& path, FileRole role)
     : handle_(std::make_unique<Handle>()), path_(path), temporaryPath_(TemporaryPathFor(path))
 {
-    // The existing file only, for writing: this fails for a missing,
-    // read-only or held file. It is not emptied; the content is replaced
-    // whole in Commit. It is read for the change check.
+    // For writing: this fails for a read-only or held file, and for a
+    // missing library. It is not emptied; the content is replaced whole in
+    // Commit. It is read for the change check.
     Handle& h = *handle_;
-    h.file = OpenRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, h.busy);
+    h.file = OpenRegular(path, GENERIC_READ | GENERIC_WRITE, role == FileRole::Library ? OPEN_EXISTING : OPEN_ALWAYS,
+                         role, h.busy, &h.createdFile);
     if (h.file == INVALID_HANDLE_VALUE)
         return;
-    // Holding the library, we are the only copy that writes the temporary
-    // file; one that is there was left by a copy that died.
-    h.temporary = ::CreateFileA(temporaryPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    // Holding the file, we are the only copy that writes the temporary
+    // file; one that is there was left by a copy that died. It is removed,
+    // never written through, and made anew.
+    ::DeleteFileA(temporaryPath_.c_str());
+    h.temporary = ::CreateFileA(temporaryPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h.temporary == INVALID_HANDLE_VALUE) {
-        CloseQuietly(h.file);
+    if (h.temporary == INVALID_HANDLE_VALUE)
         return;
-    }
     h.ownsTemporary = true;
 }
 
@@ -128,6 +142,9 @@ FileRewriter::~FileRewriter()
     if (h.ownsTemporary && !h.committed)
         ::DeleteFileA(temporaryPath_.c_str());
     CloseQuietly(h.file);
+    // The empty file made for this rewrite goes again.
+    if (h.createdFile && !h.committed)
+        ::DeleteFileA(path_.c_str());
 }
 
 bool FileRewriter::IsOpen() const

@@ -154,8 +154,9 @@ std::string HintStatusText(const logic::Step& step, int level)
 
 std::string HintStepText(const logic::Step& step)
 {
-    return TechniqueName(step.technique) + "  難易度 " + RatingText(step.rating) + "\n\n" +
-           DescribeStep(step);
+    const std::string notation = EurekaNotation(step);
+    return TechniqueName(step.technique) + "  難易度 " + RatingText(step.rating) + "\n\n" + ExplainStep(step) +
+           (notation.empty() ? std::string() : "\n" + notation);
 }
 
 std::string HintMessage(const NextHint& hint)

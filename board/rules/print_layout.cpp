@@ -83,4 +83,15 @@ std::string SolutionCaption(int number)
     return "解答 " + std::to_string(number);
 }
 
+std::string NoSingleSolutionText(SolutionCount count)
+{
+    switch (count) {
+    case SolutionCount::None: return "解なし";
+    case SolutionCount::TwoOrMore: return "解が複数";
+    case SolutionCount::One:
+    case SolutionCount::Stopped: break;
+    }
+    return {};
+}
+
 }  // namespace rules

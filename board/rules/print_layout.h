@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "solution_count.h"
+
 namespace rules {
 
 inline constexpr int kPuzzlesPerPageChoices[] = {1, 2, 4, 6};
@@ -48,5 +50,8 @@ SlotLayout LayoutSlot(int perPage, int slot, double pageWidth, double pageHeight
 // solution: "解答 3".
 std::string PuzzleCaption(int number, const std::string& comment);
 std::string SolutionCaption(int number);
+// What a solution's place says when there is no single solution:
+// "解なし" or "解が複数"; empty for one solution or an unfinished count.
+std::string NoSingleSolutionText(SolutionCount count);
 
 }  // namespace rules

@@ -67,6 +67,7 @@ std::string DifficultyText(const logic::PuzzleRating& rating)
     case logic::Verdict::Rated: return figures;
     case logic::Verdict::NoSolution: return "解がないため評価できません";
     case logic::Verdict::SeveralSolutions: return "解が複数あるため評価できません";
+    case logic::Verdict::NoStep:
     case logic::Verdict::Stopped: break;
     }
     if (rating.steps.empty())

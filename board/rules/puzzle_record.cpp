@@ -25,6 +25,15 @@ std::string GivenCellsPuzzle(const BoardWindowState& state)
     return puzzle;
 }
 
+std::array<std::int32_t, kCells> BoardPuzzle(const BoardWindowState& state)
+{
+    std::array<std::int32_t, kCells> puzzle{};
+    for (int cell = 0; cell < kCells; ++cell)
+        if (!state.problemSet || IsGiven(state, cell))
+            puzzle[cell] = CellValue(state.texts[cell]);
+    return puzzle;
+}
+
 void OpenPuzzle(BoardWindowState& state, std::string_view puzzle)
 {
     ReleaseProblem(state);

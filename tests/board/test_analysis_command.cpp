@@ -77,6 +77,7 @@ private slots:
     void analysisShowsAndMarks_data();
     void analysisShowsAndMarks();
     void givensAloneAreAnalysedWhenAProblemIsSet();
+    void analysisAndPrintingTakeTheSamePuzzle();
     void marksGoWhenTheWindowCloses();
     void marksGoWhenTheBoardChanges();
     void windowLeavesTheBoardInView();
@@ -176,6 +177,19 @@ void TestAnalysisCommand::givensAloneAreAnalysedWhenAProblemIsSet()
     QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1)[17], 1);
     Analyse();
     QVERIFY2(TForm1TestAccess::AnalysisDialog(*Form1)->Text().contains(QStringLiteral("ヒントの数: 17")),
+             qPrintable(TForm1TestAccess::AnalysisDialog(*Form1)->Text()));
+}
+
+// 問題設定 on an empty board sets a problem without givens: the digits
+// typed after it are the solver's, for the analysis as for printing.
+void TestAnalysisCommand::analysisAndPrintingTakeTheSamePuzzle()
+{
+    Form1->lockmenuClick();
+    Type(QStringLiteral("123") + QString(78, u'.'));
+    QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1), TForm1TestAccess::PrintedPuzzle(*Form1));
+    QCOMPARE(TForm1TestAccess::AnalysedPuzzle(*Form1), (std::array<std::int32_t, 81>{}));
+    Analyse();
+    QVERIFY2(TForm1TestAccess::AnalysisDialog(*Form1)->Text().contains(QStringLiteral("ヒントの数: 0")),
              qPrintable(TForm1TestAccess::AnalysisDialog(*Form1)->Text()));
 }
 

@@ -22,6 +22,7 @@
 #include "candidate_overlay.h"
 #include "form1.h"
 #include "form1_test_access.h"
+#include "typed_board.h"
 #include "modal_answer.h"
 #include "search_progress_dialog.h"
 #include "search_stop.h"
@@ -47,25 +48,6 @@ CandidateOverlay* Overlay(int index)
 std::uint16_t Bit(int digit)
 {
     return std::uint16_t(1u << (digit - 1));
-}
-
-// Puts `board` ('.' for empty) into the cells and grid as typing would.
-void Type(const QString& board)
-{
-    for (int i = 0; i < 81; ++i) {
-        const bool digit = board[i] != u'.';
-        Cell(i)->setText(digit ? QString(board[i]) : QStringLiteral(" "));
-        grid[i] = digit ? board[i].digitValue() : 0;
-    }
-    TForm1TestAccess::CheckCompletion(*Form1);
-}
-
-QString Board()
-{
-    QString board;
-    for (int i = 0; i < 81; ++i)
-        board += grid[i] ? QChar(u'0' + grid[i]) : QChar(u'.');
-    return board;
 }
 
 QAction* Item(const char* name)
@@ -168,7 +150,7 @@ void TestNextStep::candidatesAreOffByDefaultAndRemembered()
 
 void TestNextStep::cellsShowWhatThePlacementRuleAllows()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     // Cell 0: row 0 holds 7 8 9, column 0 holds 2 1 8, box 0 holds 7 2 1 5.
     QCOMPARE(Overlay(0)->CurrentLook().candidates, Bit(3) | Bit(4) | Bit(6));
     QVERIFY(Overlay(0)->isVisible());
@@ -199,15 +181,15 @@ void TestNextStep::strikeAndRestore()
     QFETCH(std::uint16_t, struck);
     QFETCH(std::uint16_t, shown);
     QFETCH(int, steps);
-    Type(kPuzzle);
-    const QString board = Board();
+    TypeBoard(*Form1, kPuzzle);
+    const QString board = GridText();
     QUndoStack* history = Form1->findChild<QUndoStack*>(QStringLiteral("BoardHistory"));
     const int start = history->index();
     for (int digit : digits)
         KeyInCell(0, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
     QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1)[0], struck);
     QCOMPARE(Overlay(0)->CurrentLook().candidates, shown);
-    QCOMPARE(Board(), board);                        // no digit typed
+    QCOMPARE(GridText(), board);                        // no digit typed
     QCOMPARE(QApplication::focusWidget(), Cell(0));  // the focus stays
     // Each strike or restore is one step of the history.
     QCOMPARE(history->index() - start, steps);
@@ -230,7 +212,7 @@ void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff()
 {
     QFETCH(bool, candidates);
     Item("ShowCandidatesMenu")->setChecked(candidates);
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     KeyInCell(0, Qt::Key_6);
     QCOMPARE(grid[0], 6);
     QCOMPARE(Cell(0)->text(), QStringLiteral("6"));
@@ -264,7 +246,7 @@ void TestNextStep::typedEntryIsTheSameWithCandidatesOnOrOff()
 
 void TestNextStep::popupMenuStrikesTheFocusedCell()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     Cell(0)->setFocus();
     QMenu* menu = BoardPart<QMenu>(Form1, "CandidateMenu");
     QVERIFY(menu);
@@ -281,7 +263,7 @@ void TestNextStep::popupMenuStrikesTheFocusedCell()
 
 void TestNextStep::screenReadersHearTheCandidates()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     QCOMPARE(Cell(0)->accessibleDescription(), QStringLiteral("候補 3 4 6"));
     KeyInCell(0, Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(Cell(0)->accessibleDescription(), QStringLiteral("候補 3 6"));
@@ -292,7 +274,7 @@ void TestNextStep::screenReadersHearTheCandidates()
 
 void TestNextStep::hintTellsMoreOnEachRequest()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     QCOMPARE(Item("NextStepMenu")->text(), QStringLiteral("次の一手"));
     QCOMPARE(Item("NextStepMenu")->shortcut(), QKeySequence(QStringLiteral("F2")));
     KeyInCell(0, Qt::Key_F2);  // the key works in a cell
@@ -335,28 +317,28 @@ void TestNextStep::hintTellsMoreOnEachRequest()
 
 void TestNextStep::applyMakesTheStepAndUndoTakesItBack()
 {
-    Type(kPuzzle);
-    const QString before = Board();
+    TypeBoard(*Form1, kPuzzle);
+    const QString before = GridText();
     int steps = 0;
-    while (Board() != kSolution && steps < 200) {
+    while (GridText() != kSolution && steps < 200) {
         for (int level = 0; level < 3; ++level)
             Form1->NextStepMenuClick();
         QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 3);
-        const QString board = Board();
+        const QString board = GridText();
         const auto struck = TForm1TestAccess::StruckCandidates(*Form1);
         QTest::mouseClick(BoardPart<QPushButton>(Form1, "HintApplyButton"), Qt::LeftButton);
-        QVERIFY(Board() != board || TForm1TestAccess::StruckCandidates(*Form1) != struck);
+        QVERIFY(GridText() != board || TForm1TestAccess::StruckCandidates(*Form1) != struck);
         for (int i = 0; i < 81; ++i)
             if (grid[i])
                 QCOMPARE(QChar(u'0' + grid[i]), kSolution[i]);
         ++steps;
     }
-    QCOMPARE(Board(), kSolution);
+    QCOMPARE(GridText(), kSolution);
     QCOMPARE(Form1->StatusText(), QStringLiteral("   *** おめでとう！正解です ***"));
     // Each 適用 is one step of the history.
     for (int i = 0; i < steps; ++i)
         Item("UndoMenu")->trigger();
-    QCOMPARE(Board(), before);
+    QCOMPARE(GridText(), before);
     QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1), (std::array<std::uint16_t, 81>{}));
 }
 
@@ -379,7 +361,7 @@ void TestNextStep::hintsWithoutAStep()
     QFETCH(int, struckCell);
     QFETCH(QString, says);
     QFETCH(bool, findWrong);
-    Type(board);
+    TypeBoard(*Form1, board);
     if (struckCell >= 0)
         KeyInCell(struckCell, Qt::Key(Qt::Key_0 + kSolution[struckCell].digitValue()), Qt::ControlModifier);
     Form1->NextStepMenuClick();
@@ -396,7 +378,7 @@ void TestNextStep::hintsWithoutAStep()
 
 void TestNextStep::noSolutionOffersTheFinder()
 {
-    Type(QStringLiteral("3") + kPuzzle.mid(1));
+    TypeBoard(*Form1, QStringLiteral("3") + kPuzzle.mid(1));
     Form1->NextStepMenuClick();
     auto* finder = BoardPart<QPushButton>(Form1, "HintFindWrongButton");
     QCOMPARE(finder->text(), QStringLiteral("誤りを探す"));
@@ -409,7 +391,7 @@ void TestNextStep::noSolutionOffersTheFinder()
 
 void TestNextStep::checkMarksWronglyStruckCells()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     QCOMPARE(Item("CheckCandidatesMenu")->text(), QStringLiteral("候補を確かめる"));
     KeyInCell(0, Qt::Key_3, Qt::ControlModifier);  // not the solution's 6
     Form1->CheckCandidatesMenuClick();
@@ -426,7 +408,7 @@ void TestNextStep::checkMarksWronglyStruckCells()
 
 void TestNextStep::searchesRunBesideTheWindow()
 {
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     QList<bool> onWindowThread;
     Form1->SetSearchSeam([&onWindowThread] {
         onWindowThread << (QThread::currentThread() == QCoreApplication::instance()->thread());
@@ -449,9 +431,9 @@ void TestNextStep::cancelLeavesTheBoardAsItWas_data()
 void TestNextStep::cancelLeavesTheBoardAsItWas()
 {
     QFETCH(bool, check);
-    Type(kPuzzle);
+    TypeBoard(*Form1, kPuzzle);
     KeyInCell(0, Qt::Key_3, Qt::ControlModifier);
-    const QString board = Board();
+    const QString board = GridText();
     const auto struck = TForm1TestAccess::StruckCandidates(*Form1);
     Form1->SetSearchSeam([] {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -472,7 +454,7 @@ void TestNextStep::cancelLeavesTheBoardAsItWas()
     QVERIFY(dialogSeen);
     QCOMPARE(TForm1TestAccess::HintLevel(*Form1), 0);
     QVERIFY(!Panel()->isVisible());
-    QCOMPARE(Board(), board);
+    QCOMPARE(GridText(), board);
     QCOMPARE(TForm1TestAccess::StruckCandidates(*Form1), struck);
     for (int i = 0; i < 81; ++i)
         QVERIFY(!Overlay(i)->CurrentLook().tint.isValid());

@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -147,6 +148,8 @@ private slots:
     void pagesHoldGridsAndDigitsWhereTheLayoutSays_data();
     void pagesHoldGridsAndDigitsWhereTheLayoutSays();
     void unwritableFileIsRefused();
+    void solutionPageSaysWhenThereIsNoSingleSolution_data();
+    void solutionPageSaysWhenThereIsNoSingleSolution();
     void boardWindowWritesItsPuzzleAndSolution();
     void listWindowPrintsTheSelectedOrEveryPuzzle();
     void listWindowPrintsEverySelectedLineAsShown_data();
@@ -230,6 +233,50 @@ void TestPrint::unwritableFileIsRefused()
     QVERIFY(!PaintPuzzles(writer, {Printed(1, 5)}, 1, true));
 }
 
+void TestPrint::solutionPageSaysWhenThereIsNoSingleSolution_data()
+{
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("two 5s in row 1") << QStringLiteral("55") + QString(79, u'.') << QStringLiteral("解なし");
+    QTest::newRow("three givens") << QStringLiteral("123") + QString(78, u'.') << QStringLiteral("解が複数");
+}
+
+// Its solution page says so instead of repeating the givens.
+void TestPrint::solutionPageSaysWhenThereIsNoSingleSolution()
+{
+    QFETCH(QString, puzzle);
+    QFETCH(QString, says);
+    PrintSource source;
+    for (int cell = 0; cell < 81; ++cell)
+        source.cells[cell] = puzzle[cell].isDigit() ? puzzle[cell].digitValue() : 0;
+    const auto printed = PreparePrintedPuzzles({source});
+    QVERIFY(printed);
+    QVERIFY(printed->front().rating.isEmpty());
+    const QString pdf = dir.filePath(QStringLiteral("no-single-solution.pdf"));
+    const auto removePdf = qScopeGuard([pdf] { QFile::remove(pdf); });
+    QPdfWriter writer(pdf);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(TestPageLayout());
+    QVERIFY(PaintPuzzles(writer, *printed, 1, true));
+    const auto pageText = [&pdf](int page) {
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), pdf, QStringLiteral("-")});
+        run.waitForFinished(60000);
+        return QString::fromUtf8(run.readAllStandardOutput());
+    };
+    const QString solutionPage = pageText(2);
+    QVERIFY2(solutionPage.contains(QStringLiteral("解答 1")), qPrintable(solutionPage));
+    QVERIFY2(solutionPage.contains(says), qPrintable(solutionPage));
+    QVERIFY(!pageText(1).contains(says));
+    // The givens are not repeated there: the grid holds only the words.
+    const QList<QImage> pages = Render(pdf);
+    QCOMPARE(pages.size(), 2);
+    const QRectF grid = GridOnPicture(1, 0, writer);
+    QVERIFY(CellHasInk(pages[0], grid, 1));
+    QVERIFY(!CellHasInk(pages[1], grid, 1));
+}
+
 // The board's set problem: its givens only, one a page, the solution after.
 void TestPrint::boardWindowWritesItsPuzzleAndSolution()
 {
@@ -275,6 +322,8 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
 {
     const QString start = QDir::currentPath();
     QTemporaryDir libraryDir;
+    // Back before the folder goes, even when a check fails.
+    const auto restore = qScopeGuard([start] { QDir::setCurrent(start); });
     QVERIFY(QDir::setCurrent(libraryDir.path()));
     {
         TFileForm list;
@@ -323,7 +372,6 @@ void TestPrint::listWindowPrintsTheSelectedOrEveryPuzzle()
         items.last()->trigger();
         QCOMPARE(Render(pdf).size(), 2);
     }
-    QDir::setCurrent(start);
 }
 
 void TestPrint::listWindowPrintsEverySelectedLineAsShown_data()
@@ -351,6 +399,8 @@ void TestPrint::listWindowPrintsEverySelectedLineAsShown()
     QFETCH(QList<int>, printedNumbers);
     const QString start = QDir::currentPath();
     QTemporaryDir libraryDir;
+    // Back before the folder goes, even when a check fails.
+    const auto restore = qScopeGuard([start] { QDir::setCurrent(start); });
     QVERIFY(QDir::setCurrent(libraryDir.path()));
     {
         TFileForm list;
@@ -381,7 +431,6 @@ void TestPrint::listWindowPrintsEverySelectedLineAsShown()
         }
         QCOMPARE(numbers, printedNumbers);
     }
-    QDir::setCurrent(start);
 }
 
 QTEST_MAIN(TestPrint)

@@ -102,4 +102,11 @@ TEST(PrintCaption, NumberAndComment)
     EXPECT_EQ(rules::SolutionCaption(7), "解答 7");
 }
 
+TEST(PrintCaption, NoSingleSolutionIsSaidInTheSolutionsPlace)
+{
+    EXPECT_EQ(rules::NoSingleSolutionText(SolutionCount::None), "解なし");
+    EXPECT_EQ(rules::NoSingleSolutionText(SolutionCount::TwoOrMore), "解が複数");
+    EXPECT_EQ(rules::NoSingleSolutionText(SolutionCount::One), "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_rules_fixture.h"
+#include "problem_setting.h"
 #include "puzzle_record.h"
 #include "typed_entry.h"
 
@@ -84,3 +85,45 @@ TEST_F(PuzzleRecordTest, SavedStringHoldsOnlyTheGivens)
     state.texts[5] = "x";
     EXPECT_EQ(rules::GivenCellsPuzzle(state), "1" + std::string(80, ' '));
 }
+
+// The board's puzzle that 問題の分析 and printing take: one rule for both.
+struct BoardPuzzleCase {
+    const char* name;
+    std::string before;     // the board when 問題設定 is chosen
+    bool set;               // 問題設定 chosen
+    bool released;          // then 設定解除
+    std::string typedAfter; // digits entered after that (a space: none)
+    std::string puzzle;     // the board's puzzle
+};
+
+class BoardPuzzleTest : public BoardRulesTest, public ::testing::WithParamInterface<BoardPuzzleCase> {};
+
+TEST_P(BoardPuzzleTest, IsTheGivensWhenAProblemIsSetElseEveryDigit)
+{
+    const BoardPuzzleCase& c = GetParam();
+    const auto padded = [](std::string board) {
+        board.resize(rules::kCells, ' ');
+        return board;
+    };
+    Enter(padded(c.before));
+    if (c.set)
+        rules::SetProblem(state);
+    if (c.released)
+        rules::ReleaseProblem(state);
+    const std::string typed = padded(c.typedAfter);
+    for (int cell = 0; cell < rules::kCells; ++cell)
+        if (typed[cell] != ' ') {
+            state.texts[cell] = std::string(1, typed[cell]);
+            grid[cell] = typed[cell] - '0';
+        }
+    const std::array<std::int32_t, 81> puzzle = rules::BoardPuzzle(state);
+    EXPECT_EQ(Digits(puzzle.data()), padded(c.puzzle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardPuzzleTest,
+    ::testing::Values(BoardPuzzleCase{"NoProblemSet", "12", false, false, "   7", "12 7"},
+                      BoardPuzzleCase{"SetOnAnEmptyBoardThenTyped", "", true, false, "123", ""},
+                      BoardPuzzleCase{"SetWithGivensThenTyped", "12", true, false, "   7", "12"},
+                      BoardPuzzleCase{"SetThenReleased", "12", true, true, "   7", "12 7"}),
+    [](const auto& info) { return std::string(info.param.name); });

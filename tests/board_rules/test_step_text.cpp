@@ -4,6 +4,7 @@
 #include <set>
 
 #include "step_text.h"
+#include "technique_catalogue.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ TEST(TechniqueNameTest, EveryTechniqueHasItsOwnName)
         if (technique != Technique::HiddenSingleLine) {
             EXPECT_TRUE(names.insert(name).second) << name;
         }
+    }
+}
+
+// The English name in parentheses is the catalogue's name of the technique.
+TEST(TechniqueNameTest, EnglishNameIsTheCataloguesName)
+{
+    for (const logic::CatalogueRow& row : logic::Catalogue()) {
+        const std::string name = rules::TechniqueName(row.technique);
+        const std::string english = std::string(" (") + row.name + ")";
+        ASSERT_GE(name.size(), english.size());
+        EXPECT_EQ(name.substr(name.size() - english.size()), english) << name;
     }
 }
 

@@ -80,6 +80,27 @@ LOCKED_SOLUTION = ("854713692"
                    "271846953")
 # The hint panel's 適用 button, the left one of its bottom row, and the
 # status panel at the status bar's left (client coordinates).
+# One filling, rated 7.2: its steps need chains. Solved below with 次の一手
+# and 適用 alone, and its whole path made in the 解き方 window.
+CHAIN_PUZZLE = ("     8   "
+                " 87 53  4"
+                " 6 7  2  "
+                "    7    "
+                "9  1 2   "
+                " 4   958 "
+                "  13     "
+                "  452  6 "
+                "  5   7  ")
+CHAIN_SOLUTION = ("419268375"
+                  "287953614"
+                  "563741298"
+                  "138475926"
+                  "956182437"
+                  "742639581"
+                  "671394852"
+                  "894527163"
+                  "325816749")
+PATH_WINDOW = "^解き方$"
 APPLY_BUTTON = (404, 284)
 STATUS_PANEL = (4, 558, 300, 20)
 # The status bar's text, left of the count panel (client coordinates).
@@ -537,19 +558,7 @@ class Run:
         self.focus = None
         self.expect_board(LOCKED_PUZZLE, "locked puzzle",
                           lambda i: GIVEN if LOCKED_PUZZLE[i] != " " else WHITE)
-        steps = 0
-        shown = self.filled()
-        while " " in shown:
-            steps += 1
-            if steps > 150:
-                raise Failure("next step: the puzzle is not solved after 150 steps")
-            for _ in range(3):
-                self.x.key("F2")
-            self.x.click(*self.view.client_point(*APPLY_BUTTON))
-            # A step either places a digit or strikes candidates, which do not
-            # show while candidates are off; wait for the window to settle.
-            time.sleep(0.05)
-            shown = self.filled()
+        steps = self.apply_next_steps(150)
         self.expect_board(LOCKED_SOLUTION, "solved by next steps")
         final = self.status_picture()
         if final == empty_status:
@@ -572,6 +581,59 @@ class Run:
                                             unreadable=unread, hidden=set()))
         poll("the congratulation of the typed last digit", lambda: self.status_picture() == final)
         print("    %d steps, then cells %s typed by hand" % (steps, typed), flush=True)
+    def apply_next_steps(self, most):
+        """次の一手 (F2, three times for the whole step) and 適用 until the
+        board is full; the number of steps."""
+        steps = 0
+        shown = self.filled()
+        while " " in shown:
+            steps += 1
+            if steps > most:
+                raise Failure("next step: the puzzle is not solved after %d steps" % most)
+            for _ in range(3):
+                self.x.key("F2")
+            self.x.click(*self.view.client_point(*APPLY_BUTTON))
+            # A step either places a digit or strikes candidates, which do not
+            # show while candidates are off; wait for the window to settle.
+            time.sleep(0.05)
+            shown = self.filled()
+        return steps
+
+    def chain_solve(self):
+        """A puzzle rated 7.2, whose steps need chains, solved by 次の一手
+        and 適用 alone; then its whole path in 解き方, opened from the 解答
+        menu beside the board: Enter on the last line makes every step as
+        one undoable step."""
+        self.clear_board()
+        self.click_cell(0, 0)
+        self.type_board(CHAIN_PUZZLE)
+        self.x.key("alt+s")
+        self.focus = None
+        self.expect_board(CHAIN_PUZZLE, "chain puzzle",
+                          lambda i: GIVEN if CHAIN_PUZZLE[i] != " " else WHITE)
+        steps = self.apply_next_steps(250)
+        self.expect_board(CHAIN_SOLUTION, "chain puzzle solved by next steps")
+        for _ in range(steps):
+            self.x.key("ctrl+z")
+        self.expect_board(CHAIN_PUZZLE, "chain puzzle after undoing every step")
+        print("    %d steps" % steps, flush=True)
+
+        self.x.key("alt+v", "w")  # 解答 - 解き方
+        window = self.x.wait_window(PATH_WINDOW, exclude={self.board_window})
+        board_x = self.x.geometry(self.board_window)[0]
+        path_x = self.x.geometry(window)[0]
+        if path_x <= board_x:
+            raise Failure("解き方: the window is not beside the board")
+        self.x.key("End", "Return")  # the last line: ここまで進める
+        self.x.activate(self.board_window)
+        self.expect_board(CHAIN_SOLUTION, "solved with 解き方's last line")
+        self.x.key("ctrl+z")
+        self.expect_board(CHAIN_PUZZLE, "解き方's steps undone at once")
+        self.x.activate(window)
+        self.x.key("Escape")
+        self.x.wait_gone(window)
+        self.x.activate(self.board_window)
+
     def new_window(self, before):
         """A window of the program that came up since the windows before
         were listed, once it has the keyboard focus."""
@@ -721,7 +783,7 @@ def main():
     run = Run(x, workdir)
     steps = ["start_up", "typed_entry", "set_problem", "popup_entry", "hints", "solve",
              "restore", "save_first", "save_more", "library", "fast_typing", "copy_paste_route",
-             "wrong_digit", "undo_redo", "next_step_solve", "generate", "solve_generated", "print_pdf",
+             "wrong_digit", "undo_redo", "next_step_solve", "chain_solve", "generate", "solve_generated", "print_pdf",
              "quit"]
     try:
         run.launch(program, log)

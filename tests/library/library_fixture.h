@@ -2,6 +2,7 @@
 // A fresh temporary directory as the current directory for each test, and
 // helpers to build and inspect library files.
 #include "puzzle_store.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@ class LibraryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / ("sudoku_store_" + name);
+        dir_ = TestFolderPath("sudoku_store_");
         MakeWritable();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

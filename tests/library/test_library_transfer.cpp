@@ -3,7 +3,6 @@
 #include "library_fixture.h"
 
 #include "file_access.h"
-#include "library_command_line.h"
 #include "library_transfer.h"
 
 #include <chrono>
@@ -271,7 +270,6 @@ TEST_P(FailingExportTest, LeavesAnOlderFileAsItWasAndNoOtherFile)
     SetRewriteHookForTesting({});
     EXPECT_EQ(toOld.status, ExportResult::Status::FileNotWritten);
     EXPECT_EQ(toNew.status, ExportResult::Status::FileNotWritten);
-    EXPECT_EQ(ExportMessage(toOld), "ファイルに書き込めませんでした。");
     EXPECT_EQ(ReadBytes("out.txt"), older);
     EXPECT_EQ(ReadBytes(), Records(3));
     std::vector<std::string> files;
@@ -312,7 +310,6 @@ TEST_P(BusyLibraryTest, IsWaitedForAndThenToldAsBusy)
     WriteBytes(Records(2));
     WriteBytes(kDots + "\n", "in.txt");
     PuzzleStore store;
-    std::string message;
     const auto start = std::chrono::steady_clock::now();
     {
         FileReader holder("sudoku.db");
@@ -320,15 +317,12 @@ TEST_P(BusyLibraryTest, IsWaitedForAndThenToldAsBusy)
         if (GetParam().import) {
             const ImportResult result = ImportPuzzleFile(store, "in.txt");
             EXPECT_EQ(result.status, Status::LibraryBusy);
-            message = ImportMessage(result);
         } else {
             const ExportResult result = ExportLibrary(store, "out.txt");
             EXPECT_EQ(result.status, ExportResult::Status::LibraryBusy);
-            message = ExportMessage(result);
         }
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, kLibraryBusyWait);
-    EXPECT_EQ(message.find("sudoku.db はほかの処理で使用中です。"), 0u) << message;
     EXPECT_EQ(ReadBytes(), Records(2));
     EXPECT_FALSE(Exists("out.txt"));
 }
@@ -386,112 +380,5 @@ TEST_F(TransferTest, ExportToAFolderIsTold)
     PuzzleStore store;
     EXPECT_EQ(ExportLibrary(store, "folder").status, ExportResult::Status::FileNotWritten);
 }
-
-struct MessageCase {
-    const char* name;
-    ImportResult result;
-    std::string message;
-};
-
-class ImportMessageTest : public ::testing::TestWithParam<MessageCase> {};
-
-TEST_P(ImportMessageTest, TellsWhatHappened)
-{
-    EXPECT_EQ(ImportMessage(GetParam().result), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Results, ImportMessageTest,
-    ::testing::Values(
-        MessageCase{"AllImported", {Status::Imported, 3, 0, {}}, "3 問を取り込みました。"},
-        MessageCase{"SomeSkipped", {Status::Imported, 2, 2, {4, 9}},
-                    "2 問を取り込みました。\n2 箇所を読み飛ばしました（4, 9 行目）。"},
-        MessageCase{"ManySkipped", {Status::Imported, 1, 8, {1, 2, 3, 5, 8}},
-                    "1 問を取り込みました。\n8 箇所を読み飛ばしました（1, 2, 3, 5, 8 行目 ほか）。"},
-        MessageCase{"NothingFound", {Status::Imported, 0, 1, {1}},
-                    "問題が見つかりませんでした。\n1 箇所を読み飛ばしました（1 行目）。"},
-        MessageCase{"FileUnreadable", {Status::FileUnreadable, 0, 0, {}},
-                    "ファイルを読み込めませんでした。何も取り込んでいません。"},
-        MessageCase{"NotText", {Status::NotText, 0, 0, {}}, "テキストファイルではないため、取り込めませんでした。"},
-        MessageCase{"TooLarge", {Status::TooLarge, 0, 0, {}},
-                    "ファイルが大きすぎるため、取り込めませんでした（上限 64 MB）。"},
-        MessageCase{"LibraryUnreadable", {Status::LibraryUnreadable, 0, 0, {}},
-                    "sudoku.db を読み込めませんでした。何も取り込んでいません。"},
-        MessageCase{"LibraryNotWritten", {Status::LibraryNotWritten, 0, 0, {}},
-                    "sudoku.db に書き込めませんでした。何も取り込んでいません。"},
-        MessageCase{"LibraryBusy", {Status::LibraryBusy, 0, 0, {}},
-                    "sudoku.db はほかの処理で使用中です。何も取り込んでいません。しばらくしてからもう一度お試しください。"},
-        MessageCase{"FileIsTheLibrary", {Status::FileIsTheLibrary, 0, 0, {}},
-                    "sudoku.db そのものは取り込めません。ほかのファイルを選んでください。"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ExportMessageTest, TellsWhatHappened)
-{
-    EXPECT_EQ(ExportMessage({ExportResult::Status::Exported, 12}), "12 問を書き出しました。");
-    EXPECT_EQ(ExportMessage({ExportResult::Status::FileNotWritten, 0}), "ファイルに書き込めませんでした。");
-    EXPECT_EQ(ExportMessage({ExportResult::Status::FileIsTheLibrary, 0}),
-              "sudoku.db そのものには書き出せません。ほかのファイル名を選んでください。");
-    EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryUnreadable, 0}),
-              "sudoku.db を読み込めませんでした。何も書き出していません。");
-    EXPECT_EQ(ExportMessage({ExportResult::Status::LibraryBusy, 0}),
-              "sudoku.db はほかの処理で使用中です。何も書き出していません。しばらくしてからもう一度お試しください。");
-}
-
-// The command line: arguments, exit status, what is printed, what the library holds.
-struct CommandLineCase {
-    const char* name;
-    std::vector<const char*> arguments;
-    std::optional<int> status;
-    bool printsError;
-    std::string library;      // afterwards
-    std::string exportedFile; // out.txt afterwards ("" when none)
-};
-
-const std::string kOneRecord = std::string(81, '1') + MakeCommentField("comment 1");
-
-class CommandLineTest : public LibraryTest, public ::testing::WithParamInterface<CommandLineCase> {};
-
-TEST_P(CommandLineTest, ImportsAndExportsWithoutAWindow)
-{
-    const CommandLineCase& c = GetParam();
-    WriteBytes(kOneRecord);
-    WriteBytes(kDots + " # new\n", "in.txt");
-    WriteBytes(std::string("not a puzzle\0", 13), "binary.bin");
-    std::vector<const char*> argv = {"sudoku"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    std::ostringstream output;
-    std::ostringstream errors;
-    const std::optional<int> status =
-        RunLibraryCommandLine(static_cast<int>(argv.size()), argv.data(), output, errors);
-    EXPECT_EQ(status, c.status);
-    const std::string error = errors.str();
-    EXPECT_EQ(!error.empty(), c.printsError);
-    if (!error.empty()) {
-        EXPECT_EQ(error.find('\n'), error.size() - 1) << error; // one line
-    }
-    if (status == 0) {
-        EXPECT_FALSE(output.str().empty());
-    }
-    EXPECT_EQ(ReadBytes(), c.library);
-    EXPECT_EQ(Exists("out.txt") ? ReadBytes("out.txt") : std::string(), c.exportedFile);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineTest,
-    ::testing::Values(
-        CommandLineCase{"NoArguments", {}, std::nullopt, false, kOneRecord, ""},
-        CommandLineCase{"OtherArguments", {"-x", "in.txt"}, std::nullopt, false, kOneRecord, ""},
-        CommandLineCase{"Import", {"--import", "in.txt"}, 0, false, kOneRecord + RecordOf(kPuzzle, "new"), ""},
-        CommandLineCase{"ImportWithoutFile", {"--import"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfTwoFiles", {"--import", "in.txt", "in.txt"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfAMissingFile", {"--import", "missing.txt"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfABinaryFile", {"--import", "binary.bin"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ImportOfTheLibraryItself", {"--import", "sudoku.db"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"Export", {"--export", "out.txt"}, 0, false, kOneRecord,
-                        std::string(81, '1') + " # comment 1\r\n"},
-        CommandLineCase{"ExportWithoutFile", {"--export"}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ExportIntoAFolder", {"--export", "."}, 1, true, kOneRecord, ""},
-        CommandLineCase{"ExportOverTheLibrary", {"--export", "sudoku.db"}, 1, true, kOneRecord, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -183,6 +183,27 @@ std::vector<FirstPuzzleCase> FirstPuzzleCases()
              for (char c : kDots) s += std::string(1, c) + " ";
              return s + "hard one";
          }(), kPuzzle, "hard one"},
+        // A 16 x 16 board written as numbers 0..16 with spaces between: no
+        // puzzle, wherever its first two-digit number stands.
+        {"SixteenBySixteenNumbersTenAfterEightyOne", [] {
+             std::string s;
+             for (char c : kDots) s += std::string(1, c == '.' ? '0' : c) + " ";
+             for (int k = 0; k < 175; ++k) s += std::to_string(10 + k % 7) + " ";
+             return s;
+         }(), std::nullopt, ""},
+        {"SixteenBySixteenNumbersTwelveEarly", [] {
+             std::string s = "5 3 12";
+             for (int k = 3; k < 256; ++k) s += " " + std::to_string(k % 17);
+             return s;
+         }(), std::nullopt, ""},
+        {"SixteenBySixteenNumbersTenFirst", [] {
+             std::string s = "10";
+             for (int k = 1; k < 256; ++k) s += " " + std::to_string(k % 10);
+             return s;
+         }(), std::nullopt, ""},
+        // .sdk header codes are one letter; a word after '#' is a remark.
+        {"HashWordIsNoHeader", "#Comment: hello\n#Description\n" + Rows([](int r) { return Row(r); }), kPuzzle, ""},
+        {"HeaderCodeThenDigits", "#C17 clues\n" + Rows([](int r) { return Row(r); }), kPuzzle, "17 clues"},
         // Nine rows without a given.
         {"EmptyGrid", Rows([](int) { return std::string(9, '.'); }), std::nullopt, ""},
         {"EmptyGridOfSpaces", Rows([](int) { return std::string(9, ' '); }), std::nullopt, ""},

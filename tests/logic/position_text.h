@@ -74,4 +74,17 @@ inline std::string PositionText(const logic::CandidateGrid& grid)
     return text;
 }
 
+// A position of the chain tests' data files: 81 values as above, then the
+// struck candidates as 81 masks of three hexadecimal digits.
+inline logic::CandidateGrid PositionFromHex(const std::string& values, const std::string& removedHex)
+{
+    std::array<int, 81> cells{};
+    std::array<logic::DigitMask, 81> removed{};
+    for (int c = 0; c < 81; ++c) {
+        cells[c] = values[c] >= '1' && values[c] <= '9' ? values[c] - '0' : 0;
+        removed[c] = logic::DigitMask(std::stoi(removedHex.substr(3 * c, 3), nullptr, 16));
+    }
+    return logic::CandidateGrid::FromCells(cells, removed);
+}
+
 }  // namespace logic_test

@@ -140,8 +140,8 @@ TEST_P(FinderTest, FindsTheRatersFirstStep)
     EXPECT_EQ(Sorted(step->eliminations), Sorted(c.expected->eliminations));
 }
 
-const FinderCall kHiddenSingle = FindHiddenSingle;
-const FinderCall kNakedSingle = FindNakedSingle;
+const FinderCall kHiddenSingle = [](const CandidateGrid& g) { return FindHiddenSingle(g); };
+const FinderCall kNakedSingle = [](const CandidateGrid& g) { return FindNakedSingle(g); };
 const FinderCall kDirectLocking = [](const CandidateGrid& g) { return FindLocking(g, true); };
 const FinderCall kLocking = [](const CandidateGrid& g) { return FindLocking(g, false); };
 FinderCall NakedSet(int size)
@@ -156,8 +156,8 @@ FinderCall Fish(int size)
 {
     return [size](const CandidateGrid& g) { return FindFish(g, size); };
 }
-const FinderCall kXYWing = FindXYWing;
-const FinderCall kXYZWing = FindXYZWing;
+const FinderCall kXYWing = [](const CandidateGrid& g) { return FindXYWing(g); };
+const FinderCall kXYZWing = [](const CandidateGrid& g) { return FindXYZWing(g); };
 
 // The positions, each as small as its technique allows.
 const Position kLastValueInRowAndColumn{

@@ -18,6 +18,7 @@ public:
 
     static PuzzleAnalysisDialog* AnalysisDialog(const TForm1& form) { return form.AnalysisDialog(); }
     static std::array<std::int32_t, 81> AnalysedPuzzle(const TForm1& form) { return form.AnalysedPuzzle(); }
+    static PuzzleCells PrintedPuzzle(const TForm1& form) { return form.BoardPrintSource().cells; }
     static const std::array<std::uint16_t, 81>& StruckCandidates(const TForm1& form)
     {
         return form.StruckCandidates();

@@ -76,3 +76,39 @@ file(SIZE "${FOLDER}/sudoku.db" size)
 if(NOT size EQUAL 282)
   message(FATAL_ERROR "sudoku --canonical changed sudoku.db (${size} bytes)")
 endif()
+
+# Options in any order are a command line, never a window; an unknown option
+# ends with status 1 and one line.
+run(0 --seed 1 --generate 1)
+string(LENGTH "${printed}" length)
+if(length LESS 85)
+  message(FATAL_ERROR "sudoku --seed 1 --generate 1 printed: ${printed}")
+endif()
+run(1 --seed 1 --frobnicate)
+run(0 --help)
+foreach(command --rate --canonical --generate --import --export --help)
+  string(FIND "${printed}" "  ${command}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "sudoku --help does not list ${command}: ${printed}")
+  endif()
+endforeach()
+
+# Output that cannot be written (a full device) is status 1 with one line.
+if(EXISTS /dev/full)
+  function(run_into_full_device)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+              "${PROGRAM}" ${ARGN}
+      WORKING_DIRECTORY "${FOLDER}" OUTPUT_FILE /dev/full
+      RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 1 OR NOT errors MATCHES "^sudoku: [^\n]*cannot be written\n$")
+      message(FATAL_ERROR "sudoku ${ARGN} > /dev/full: status ${status}: ${errors}")
+    endif()
+  endfunction()
+  run_into_full_device(--generate 1 --seed 1)
+  run_into_full_device(--rate rate.txt)
+  run_into_full_device(--canonical forms.txt)
+  run_into_full_device(--export full.txt)
+  run_into_full_device(--import forms.txt)
+  run_into_full_device(--help)
+endif()

@@ -12,6 +12,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "temporary_settings.h"
+#include "modal_answer.h"
 #include "comment_form.h"
 #include "file_form.h"
 #include "library_facts_search.h"
@@ -123,6 +127,10 @@ private slots:
     void damagedFactsFileIsWrittenAnew_data();
     void damagedFactsFileIsWrittenAnew();
     void closingStopsTheSearchAndKeepsWhatWasFound();
+    void unusableFactsFileStillShowsTheList_data();
+    void unusableFactsFileStillShowsTheList();
+    void factsFileKeepsOnlyTheLibrarysPuzzles();
+    void factsOfTheFirstRaterAreFoundAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -399,6 +407,104 @@ void TestLibraryTable::closingStopsTheSearchAndKeepsWhatWasFound()
         rated += facts && facts->rating != PuzzleFacts::Rating::Unknown ? 1 : 0;
     }
     QVERIFY2(rated < 20000, "the search ran to its end before the window closed");
+}
+
+void TestLibraryTable::unusableFactsFileStillShowsTheList_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+#ifndef Q_OS_WIN
+    // A pipe is refused at once: reading it would wait for a writer for good.
+    QTest::newRow("named pipe") << QStringLiteral("pipe");
+    QTest::newRow("link to the library") << QStringLiteral("link");
+#endif
+}
+
+// The list is shown and its facts are found as for a missing file; what is
+// there is left alone, and the library is never touched.
+void TestLibraryTable::unusableFactsFileStillShowsTheList()
+{
+    QFETCH(QString, kind);
+    const QByteArray library = ReadFile(QStringLiteral("sudoku.db"));
+    const std::string path = kFactsFile.toStdString();
+    if (kind == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(kFactsFile));
+#ifndef Q_OS_WIN
+    if (kind == QStringLiteral("pipe"))
+        QCOMPARE(::mkfifo(path.c_str(), 0666), 0);
+    if (kind == QStringLiteral("link"))
+        QVERIFY(QFile::link(QStringLiteral("sudoku.db"), kFactsFile));
+#endif
+    {
+        TFileForm form;
+        form.show();
+        QCOMPARE(form.LineCount(), 5);
+        QVERIFY(WaitForFacts(form));
+        QCOMPARE(form.ShownText(0, SolutionsColumn), QStringLiteral("1"));
+        QCOMPARE(form.ShownText(2, RatingColumn), EngineRating(kEasy));
+        form.hide();
+    }
+    const QFileInfo left(kFactsFile);
+    QCOMPARE(left.isDir(), kind == QStringLiteral("folder"));
+    QCOMPARE(left.isSymLink(), kind == QStringLiteral("link"));
+#ifndef Q_OS_WIN
+    struct stat status {};
+    QCOMPARE(::lstat(path.c_str(), &status), 0);
+    QCOMPARE(bool(S_ISFIFO(status.st_mode)), kind == QStringLiteral("pipe"));
+#endif
+    QCOMPARE(ReadFile(QStringLiteral("sudoku.db")), library);
+}
+
+// Facts of puzzles the library no longer holds are dropped: the file does
+// not grow without end.
+void TestLibraryTable::factsFileKeepsOnlyTheLibrarysPuzzles()
+{
+    const std::string gone = With(kEasy, 0, '9');
+    {
+        TFileForm form;
+        form.show();
+        QVERIFY(WaitForFacts(form));
+        form.hide();
+    }
+    PuzzleFactsCache cache;
+    QCOMPARE(cache.Load(kFactsFile.toStdString(), LibraryFactsSearch::kRaterVersion),
+             PuzzleFactsCache::LoadOutcome::Loaded);
+    cache.Put(gone, {PuzzleFacts::Solutions::One, PuzzleFacts::Rating::Rated, 20, 12, 12});
+    QVERIFY(cache.Save(kFactsFile.toStdString(), LibraryFactsSearch::kRaterVersion));
+
+    TFileForm form;
+    form.show();
+    QVERIFY(WaitForFacts(form));
+    // A record deleted from the list takes its facts along.
+    form.SetCurrentLine(4);
+    {
+        ModalAnswerer answerer({[](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); }});
+        form.DelMenu->trigger();
+    }
+    QCOMPARE(form.LineCount(), 4);
+    QVERIFY(WaitForFacts(form));
+    form.hide();
+    QCOMPARE(cache.Load(kFactsFile.toStdString(), LibraryFactsSearch::kRaterVersion),
+             PuzzleFactsCache::LoadOutcome::Loaded);
+    QCOMPARE(cache.Size(), std::size_t(4));
+    QVERIFY(!cache.Find(gone));
+    QVERIFY(!cache.Find(kNone));
+    QVERIFY(cache.Find(kSeventeen));
+}
+
+// The first rater could not finish the hardest puzzles; a file it wrote
+// says "評価不可" for a puzzle the engine rates now, and is not used.
+void TestLibraryTable::factsOfTheFirstRaterAreFoundAgain()
+{
+    PuzzleFactsCache first;
+    for (const std::string& puzzle : {kSeventeen, kHalfTurn, kEasy})
+        first.Put(puzzle, {PuzzleFacts::Solutions::One, PuzzleFacts::Rating::Unrated, 0, 0, 0});
+    QVERIFY(first.Save(kFactsFile.toStdString(), 1));
+    TFileForm form;
+    form.show();
+    QVERIFY(WaitForFacts(form));
+    QCOMPARE(form.ShownText(2, RatingColumn), EngineRating(kEasy));
+    QVERIFY(form.ShownText(2, RatingColumn) != QStringLiteral("評価不可"));
 }
 
 QTEST_MAIN(TestLibraryTable)
