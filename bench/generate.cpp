@@ -1,4 +1,4 @@
-// generate [--count N] [--rated N] [--limit-s S] [--seed SEED]
+// generate [--count N] [--rated N] [--practice N] [--limit-s S] [--seed SEED] [--from K]
 //
 // Times the puzzle generator. First N minimal puzzles with one solution for
 // each symmetry (default 2000): mean, median and slowest time per puzzle.
@@ -7,6 +7,9 @@
 // seconds (default 10): mean time of those found, and the share found in
 // time. Every puzzle is checked outside the timing: one solution, the
 // symmetry asked, minimal, and (for the levels) rated again in the range.
+// Then, for each technique to practise (from the K-th, default 0), N
+// puzzles that need it and nothing harder (default 0), each given at most
+// S seconds: the same figures, each puzzle rated again and checked.
 // Beside the wall-clock figures, the processor time of the whole run per
 // puzzle: on a shared machine it leaves out the time other processes had.
 // A failed check is printed and makes the exit status 1.
@@ -58,7 +61,7 @@ void TimeSymmetries(int count, unsigned seed)
     std::printf("%-14s %8s %10s %10s %10s %10s %7s\n", "symmetry", "puzzles", "mean us", "median us", "max us",
                 "cpu us", "clues");
     for (const GenerateSymmetry& choice : kGenerateSymmetries) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         std::vector<double> times;
         std::vector<PuzzleCells> puzzles;
         const GeneratorOptions options{choice.symmetry, true};
@@ -88,7 +91,7 @@ void TimeLevels(int count, double limitSeconds, unsigned seed)
 {
     std::printf("\n%-12s %8s %8s %12s %12s %10s\n", "level", "asked", "found", "mean ms", "max ms", "tried");
     for (const GenerateLevel& level : kGenerateLevels) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         int found = 0;
         double total = 0;
         double slowest = 0;
@@ -126,12 +129,66 @@ void TimeLevels(int count, double limitSeconds, unsigned seed)
     }
 }
 
+void TimePractice(int count, double limitSeconds, unsigned seed, int from)
+{
+    std::printf("\n%-36s %6s %6s %10s %10s %8s %8s\n", "technique", "asked", "found", "mean ms", "max ms", "tried",
+                "ER");
+    for (std::size_t t = from; t < logic::kPracticeTechniques.size(); ++t) {
+        const logic::PracticeTechnique& entry = logic::kPracticeTechniques[t];
+        const logic::PuzzleTarget target{{0, logic::kHighestRating}, entry.technique, false};
+        int found = 0;
+        double total = 0;
+        double slowest = 0;
+        long long tried = 0;
+        logic::Rating lowest = 1000, highest = 0;
+        for (int i = 0; i < count; ++i) {
+            PuzzleRandom random(seed, i);
+            SearchStop stop;
+            const ScopedSearchStop scope(&stop);
+            const auto start = Clock::now();
+            const auto deadline = start + std::chrono::duration<double>(limitSeconds);
+            int triedHere = 0;
+            logic::RatedSearch search;
+            search.progress = [&](int triedSoFar) {
+                triedHere = triedSoFar;
+                if (Clock::now() > deadline)
+                    stop.Request();
+            };
+            const auto puzzle = logic::GenerateFor({Symmetry::None, true}, target, random, search);
+            const double ms = Microseconds(Clock::now() - start) / 1000;
+            tried += triedHere + (puzzle ? 1 : 0);
+            if (!puzzle) {
+                slowest = std::max(slowest, ms);
+                continue;
+            }
+            ++found;
+            total += ms;
+            slowest = std::max(slowest, ms);
+            CheckPuzzle(puzzle->cells, Symmetry::None, true);
+            std::array<int, 81> cells{};
+            std::copy(puzzle->cells.begin(), puzzle->cells.end(), cells.begin());
+            const logic::PuzzleRating again = logic::Rate(cells);
+            if (!logic::Fits(again, target))
+                Fail("does not need the technique alone", puzzle->cells);
+            lowest = std::min(lowest, again.er);
+            highest = std::max(highest, again.er);
+        }
+        std::printf("%-36s %6d %6d %10.1f %10.1f %8lld %4s-%s\n",
+                    TechniqueEnglishName(entry.technique).c_str(), count, found, found ? total / found : 0.0,
+                    slowest, tried, found ? rules::RatingText(lowest).c_str() : "-",
+                    found ? rules::RatingText(highest).c_str() : "-");
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     int count = 2000;
     int rated = 10;
+    int practice = 0;
+    int from = 0;
     double limitSeconds = 10;
     unsigned seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -139,12 +196,17 @@ int main(int argc, char* argv[])
             count = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--rated"))
             rated = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--practice"))
+            practice = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--from"))
+            from = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--limit-s"))
             limitSeconds = std::atof(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seed"))
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else {
-            std::fprintf(stderr, "generate [--count N] [--rated N] [--limit-s S] [--seed SEED]\n");
+            std::fprintf(stderr,
+                         "generate [--count N] [--rated N] [--practice N] [--limit-s S] [--seed SEED] [--from K]\n");
             return 2;
         }
     }
@@ -152,5 +214,7 @@ int main(int argc, char* argv[])
         TimeSymmetries(count, seed);
     if (rated > 0)
         TimeLevels(rated, limitSeconds, seed);
+    if (practice > 0)
+        TimePractice(practice, limitSeconds, seed, from);
     return failures ? 1 : 0;
 }

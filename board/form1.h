@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "board_window_state.h"
-#include "generate_command_line.h"
+#include "generate_request.h"
 #include "print_commands.h"
 #include "next_hint.h"
 #include "search_runner.h"
@@ -196,6 +196,7 @@ private:
     // New puzzles: one set on the board, or several into the library.
     void GenerateOntoBoard(const GenerateRequest& request);
     void GenerateIntoLibrary(const GenerateRequest& request);
+    void ShowGenerationGaveUp(int tries, qint64 milliseconds);
     PrintSource BoardPrintSource() const;
     // The printer of the window, kept for its page setup.
     QPrinter& Printer();

@@ -14,7 +14,9 @@
 #include <cmath>
 
 #include "generated_puzzle.h"
+#include "message_box.h"
 #include "program_font.h"
+#include "solver_messages.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ logic::Rating Tenths(double value)
 
 }  // namespace
 
-GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(parent), settings_(settings)
+GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings, const CluePattern& boardPattern)
+    : QDialog(parent), settings_(settings), boardPattern_(boardPattern)
 {
     setObjectName(QStringLiteral("GenerateDialog"));
     setWindowTitle(QStringLiteral("新しい問題を作る"));
@@ -59,22 +62,49 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
     rangeRow->addWidget(new QLabel(QStringLiteral("〜"), this));
     rangeRow->addWidget(highBox_);
 
+    techniqueButton_ = new QRadioButton(QStringLiteral("練習する手筋(&T)"), this);
+    techniqueButton_->setObjectName(QStringLiteral("techniqueButton"));
+    techniqueBox_ = new QComboBox(this);
+    techniqueBox_->setObjectName(QStringLiteral("techniqueBox"));
+    for (const logic::PracticeTechnique& entry : logic::kPracticeTechniques)
+        techniqueBox_->addItem(QString::fromStdString(rules::TechniqueName(entry.technique)));
+    techniqueNote_ = new QLabel(this);
+    techniqueNote_->setObjectName(QStringLiteral("techniqueNote"));
+    techniqueNote_->setWordWrap(true);
+    connect(techniqueBox_, &QComboBox::currentIndexChanged, this, &GenerateDialog::ShowTechniqueNote);
+
     symmetryBox_ = new QComboBox(this);
     symmetryBox_->setObjectName(QStringLiteral("symmetryBox"));
     for (const GenerateSymmetry& symmetry : kGenerateSymmetries)
         symmetryBox_->addItem(QString::fromUtf8(symmetry.name));
     minimalBox_ = new QCheckBox(QStringLiteral("最小の問題にする"), this);
     minimalBox_->setObjectName(QStringLiteral("minimalBox"));
+    // A clue pattern: the cells where the board holds a digit (the givens
+    // of its puzzle, or digits typed to mark the cells).
+    patternBox_ = new QCheckBox(
+        QStringLiteral("盤面の数字のある %1 マスをヒントの配置にする(&P)").arg(int(boardPattern_.count())), this);
+    patternBox_->setObjectName(QStringLiteral("patternBox"));
+    patternBox_->setEnabled(boardPattern_.any());
     countBox_ = new QSpinBox(this);
     countBox_->setObjectName(QStringLiteral("countBox"));
     countBox_->setRange(1, kMostForTheLibrary);
 
+    // How many puzzles to try for one before giving up, for a rare choice.
+    triesBox_ = new QSpinBox(this);
+    triesBox_->setObjectName(QStringLiteral("triesBox"));
+    triesBox_->setRange(10, kMostTries);
+    triesBox_->setGroupSeparatorShown(true);
+
     auto* form = new QFormLayout;
     form->addRow(levelButton_, levelBox_);
     form->addRow(rangeButton_, rangeRow);
+    form->addRow(techniqueButton_, techniqueBox_);
+    form->addRow(QString(), techniqueNote_);
     form->addRow(QStringLiteral("対称性"), symmetryBox_);
     form->addRow(QString(), minimalBox_);
+    form->addRow(QStringLiteral("パターン"), patternBox_);
     form->addRow(QStringLiteral("一覧に追加する数"), countBox_);
+    form->addRow(QStringLiteral("1問に試す上限"), triesBox_);
 
     auto* boardButton = new QPushButton(QStringLiteral("盤面に作る"), this);
     boardButton->setObjectName(QStringLiteral("boardButton"));
@@ -97,15 +127,25 @@ GenerateDialog::GenerateDialog(QWidget* parent, QSettings* settings) : QDialog(p
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The level's box or the range's boxes, whichever is chosen.
+    // The level's box, the range's boxes or the technique's, whichever is chosen.
     const auto follow = [this] {
         levelBox_->setEnabled(levelButton_->isChecked());
         lowBox_->setEnabled(rangeButton_->isChecked());
         highBox_->setEnabled(rangeButton_->isChecked());
+        techniqueBox_->setEnabled(techniqueButton_->isChecked());
+        techniqueNote_->setEnabled(techniqueButton_->isChecked());
     };
     connect(levelButton_, &QRadioButton::toggled, this, follow);
+    connect(rangeButton_, &QRadioButton::toggled, this, follow);
+    connect(techniqueButton_, &QRadioButton::toggled, this, follow);
+    // A pattern sets the clues: symmetry and minimal do not apply.
+    connect(patternBox_, &QCheckBox::toggled, this, [this](bool on) {
+        symmetryBox_->setEnabled(!on);
+        minimalBox_->setEnabled(!on);
+    });
     Load();
     follow();
+    ShowTechniqueNote();
 }
 
 GenerateRequest GenerateDialog::Request() const
@@ -114,6 +154,8 @@ GenerateRequest GenerateDialog::Request() const
     request.count = target_ == Target::Board ? 1 : countBox_->value();
     if (levelButton_->isChecked()) {
         request.range = kGenerateLevels[levelBox_->currentIndex()].range;
+    } else if (techniqueButton_->isChecked()) {
+        request.technique = logic::kPracticeTechniques[techniqueBox_->currentIndex()].technique;
     } else {
         const logic::Rating low = Tenths(lowBox_->value());
         const logic::Rating high = Tenths(highBox_->value());
@@ -121,11 +163,29 @@ GenerateRequest GenerateDialog::Request() const
     }
     request.options.symmetry = kGenerateSymmetries[symmetryBox_->currentIndex()].symmetry;
     request.options.minimal = minimalBox_->isChecked();
+    request.mostTries = triesBox_->value();
+    if (patternBox_->isChecked())
+        request.options.pattern = boardPattern_;
     return request;
+}
+
+void GenerateDialog::ShowTechniqueNote()
+{
+    const int index = std::max(techniqueBox_->currentIndex(), 0);
+    techniqueNote_->setText(QString::fromStdString(rules::PracticeNote(logic::kPracticeTechniques[index])));
 }
 
 void GenerateDialog::Finish(Target target)
 {
+    // A choice no puzzle can fit is refused here, with its reason, before any search.
+    const GenerateRequest request = Request();
+    std::string reason = request.options.pattern ? rules::ImpossiblePatternText(*request.options.pattern) : "";
+    if (reason.empty())
+        reason = rules::UnreachableTargetText(TargetOf(request), MostClues(request.options));
+    if (!reason.empty()) {
+        AppMessageBox(this, QString::fromStdString(reason), QString::fromUtf8(rules::kSolverCaption), MessageButtons::Ok);
+        return;
+    }
     target_ = target;
     Store();
     accept();
@@ -133,11 +193,14 @@ void GenerateDialog::Finish(Target target)
 
 void GenerateDialog::Load()
 {
-    const bool byLevel = !settings_ || settings_->value("generate/byLevel", true).toBool();
-    (byLevel ? levelButton_ : rangeButton_)->setChecked(true);
     const auto value = [this](const char* key, QVariant fallback) {
         return settings_ ? settings_->value(key, fallback) : fallback;
     };
+    const bool byLevel = value("generate/byLevel", true).toBool();
+    const bool byTechnique = value("generate/byTechnique", false).toBool();
+    (byTechnique ? techniqueButton_ : byLevel ? levelButton_ : rangeButton_)->setChecked(true);
+    techniqueBox_->setCurrentIndex(
+        std::clamp(value("generate/technique", 0).toInt(), 0, int(logic::kPracticeTechniques.size()) - 1));
     levelBox_->setCurrentIndex(std::clamp(value("generate/level", 1).toInt(), 0, int(kGenerateLevels.size()) - 1));
     lowBox_->setValue(value("generate/low", 2.0).toDouble());
     highBox_->setValue(value("generate/high", 3.0).toDouble());
@@ -145,6 +208,7 @@ void GenerateDialog::Load()
         std::clamp(value("generate/symmetry", 1).toInt(), 0, int(kGenerateSymmetries.size()) - 1));
     minimalBox_->setChecked(value("generate/minimal", true).toBool());
     countBox_->setValue(value("generate/count", 10).toInt());
+    triesBox_->setValue(value("generate/tries", kDefaultTries).toInt());
 }
 
 void GenerateDialog::Store() const
@@ -152,10 +216,13 @@ void GenerateDialog::Store() const
     if (!settings_)
         return;
     settings_->setValue("generate/byLevel", levelButton_->isChecked());
+    settings_->setValue("generate/byTechnique", techniqueButton_->isChecked());
+    settings_->setValue("generate/technique", techniqueBox_->currentIndex());
     settings_->setValue("generate/level", levelBox_->currentIndex());
     settings_->setValue("generate/low", lowBox_->value());
     settings_->setValue("generate/high", highBox_->value());
     settings_->setValue("generate/symmetry", symmetryBox_->currentIndex());
     settings_->setValue("generate/minimal", minimalBox_->isChecked());
     settings_->setValue("generate/count", countBox_->value());
+    settings_->setValue("generate/tries", triesBox_->value());
 }

@@ -9,7 +9,7 @@
 #include "search_stop.h"
 #include "standard_board.h"
 
-std::optional<PuzzleCells> RandomSolvedGrid(std::mt19937& random)
+std::optional<PuzzleCells> RandomSolvedGrid(PuzzleRandom& random)
 {
     // The three boxes on the main diagonal share no row or column, so any
     // three orderings of the digits fit them; the search fills in the rest.
@@ -17,7 +17,7 @@ std::optional<PuzzleCells> RandomSolvedGrid(std::mt19937& random)
     std::array<int, 9> digits;
     for (const int box : {0, 4, 8}) {
         std::iota(digits.begin(), digits.end(), 1);
-        std::shuffle(digits.begin(), digits.end(), random);
+        random.Shuffle(digits.begin(), digits.end());
         for (int i = 0; i < 9; ++i)
             cells[(box / 3 * 3 + i / 3) * 9 + box % 3 * 3 + i % 3] = digits[i];
     }
@@ -69,13 +69,54 @@ void ClearOrbit(PuzzleCells& cells, const std::vector<int>& orbit)
 
 }  // namespace
 
-std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, std::mt19937& random)
+PatternFault ImpossiblePattern(const CluePattern& pattern)
 {
+    if (pattern.count() < 17)
+        return PatternFault::TooFewClues;
+    const auto empty = [&pattern](int line, bool column) {
+        for (int i = 0; i < 9; ++i)
+            if (pattern[column ? i * 9 + line : line * 9 + i])
+                return false;
+        return true;
+    };
+    for (const bool column : {false, true})
+        for (int band = 0; band < 3; ++band) {
+            int emptyLines = 0;
+            for (int k = 0; k < 3; ++k)
+                emptyLines += empty(band * 3 + k, column);
+            if (emptyLines >= 2)
+                return column ? PatternFault::EmptyColumns : PatternFault::EmptyRows;
+        }
+    return PatternFault::None;
+}
+
+std::optional<PuzzleCells> GeneratePatternPuzzle(const CluePattern& pattern, PuzzleRandom& random, int tries)
+{
+    for (int tried = 0; tried < tries; ++tried) {
+        const std::optional<PuzzleCells> grid = RandomSolvedGrid(random);
+        if (!grid)
+            return std::nullopt;
+        PuzzleCells puzzle{};
+        for (int cell = 0; cell < 81; ++cell)
+            puzzle[cell] = pattern[cell] ? (*grid)[cell] : 0;
+        const int count = CountUpToTwoSolutions(puzzle);
+        if (count == kSearchStopped)
+            return std::nullopt;
+        if (count == 1)
+            return puzzle;
+    }
+    return std::nullopt;
+}
+
+std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, PuzzleRandom& random)
+{
+    if (options.pattern)
+        return GeneratePatternPuzzle(*options.pattern, random);
     const std::optional<PuzzleCells> grid = RandomSolvedGrid(random);
     if (!grid)
         return std::nullopt;
     std::vector<std::vector<int>> orbits = SymmetryOrbits(options.symmetry);
-    std::shuffle(orbits.begin(), orbits.end(), random);
+    random.Shuffle(orbits.begin(), orbits.end());
 
     // One pass is enough for a minimal puzzle: an orbit that could not go
     // once never can later, as fewer clues only allow more solutions.
@@ -93,7 +134,7 @@ std::optional<PuzzleCells> GeneratePuzzle(const GeneratorOptions& options, std::
     }
     if (!options.minimal && !removed.empty()) {
         const int most = std::min<int>(kSpareOrbits, static_cast<int>(removed.size()));
-        const int spare = std::uniform_int_distribution<int>(1, most)(random);
+        const int spare = 1 + random.Below(most);
         for (int i = 0; i < spare; ++i)
             SetOrbit(puzzle, *removed[removed.size() - 1 - i], *grid);
     }

@@ -20,6 +20,11 @@ const std::array kOptions = {
     Option{"--symmetry", "S", "対称性: none, 180, 90, left-right, up-down, diagonal, anti-diagonal"},
     Option{"--minimal", "", "最小の問題にする"},
     Option{"--seed", "SEED", "乱数の種（同じ種から同じ問題）"},
+    Option{"--technique", "T", "練習する手筋（X-Wing のように英語名か日本語名で）: その手筋が要り、それより難しい手の要らない問題を作る"},
+    Option{"--allow-harder", "", "--technique の手筋より難しい手も使ってよい"},
+    Option{"--tries", "N", "1問に試す問題の数（既定: 20000）。超えたらあきらめる"},
+    Option{"--pattern", "P", "ヒントの形: 81 文字、ヒントの位置は x、空きは ."},
+    Option{"--unrated", "", "評価を付けずに問題だけを書く（速い。--level、--rating、--technique とは使えない）"},
 };
 
 const std::array kCommands = {
@@ -33,7 +38,9 @@ const std::array kCommands = {
             "FILE の問題の標準形を1行に1問ずつ書く（- は標準入力）", {"--part", "--resume"}, RunCanonical},
     Command{"--generate", "N", "the number of puzzles",
             "新しい問題を N 問作り、1行に1問ずつ書く",
-            {"--level", "--rating", "--symmetry", "--minimal", "--seed", "--part", "--resume"}, RunGenerate},
+            {"--level", "--rating", "--symmetry", "--minimal", "--seed", "--technique", "--allow-harder", "--tries",
+             "--pattern", "--threads", "--unrated", "--part", "--resume"},
+            RunGenerate},
     Command{"--import", "FILE", "a file name", "FILE の問題を sudoku.db に取り込む", {}, RunImport},
     Command{"--export", "FILE", "a file name", "sudoku.db の問題を FILE に書き出す", {}, RunExport},
     Command{"--help", "", "", "この説明を表示する", {}, RunHelp},

@@ -1,16 +1,24 @@
 // `sudoku --generate N [--level L | --rating LOW-HIGH] [--symmetry S]
-// [--minimal] [--seed SEED]`: N new puzzles, one a line: the 81 cells ('.'
-// for empty), " # " and the rating, the form the import reads back with the
-// rating as the comment.
+// [--minimal] [--seed SEED] [--technique T [--allow-harder]] [--tries N]
+// [--pattern P] [--threads N] [--unrated] [--part K/N] [--resume OUT]`:
+// N new puzzles, one a line: the 81 cells ('.' for empty), " # " and the
+// rating (after the technique practised, when one is asked), the form the
+// import reads back with the rating as the comment; with --unrated the
+// cells alone. --pattern P (81 characters, 'x' for a clue, '.' for none)
+// puts the clues exactly there.
+#include <algorithm>
 #include <charconv>
-#include <random>
+#include <chrono>
+#include <mutex>
 #include <string_view>
 
 #include "argument_parser.h"
 #include "generate_command.h"
 #include "ordered_work.h"
+#include "puzzle_random.h"
 #include "rate.h"
 #include "result_output.h"
+#include "search_stop.h"
 
 namespace command_line {
 
@@ -23,6 +31,32 @@ std::optional<int> ParseNumber(std::string_view text, int least, int most)
     if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
         return std::nullopt;
     return value;
+}
+
+logic::Technique TechniqueOf(const std::string& value)
+{
+    if (const auto technique = FindPracticeTechnique(value))
+        return *technique;
+    std::string names;
+    for (const logic::PracticeTechnique& entry : logic::kPracticeTechniques)
+        names += (names.empty() ? "" : ", ") + TechniqueEnglishName(entry.technique);
+    throw Refusal(value + ": unknown technique (" + names + ")");
+}
+
+int TriesOf(const std::string& value)
+{
+    const auto tries = ParseNumber(value, 1, kMostTries);
+    if (!tries)
+        throw Refusal("--tries N: N must be a number from 1 to " + std::to_string(kMostTries));
+    return *tries;
+}
+
+CluePattern PatternOf(const std::string& value)
+{
+    const std::optional<CluePattern> pattern = ParseCluePattern(value);
+    if (!pattern)
+        throw Refusal(value + ": a pattern is 81 characters, x for a clue and . for an empty cell");
+    return *pattern;
 }
 
 }  // namespace
@@ -60,53 +94,67 @@ GenerateRequest GenerateRequestOf(const Arguments& arguments)
     request.options.minimal = arguments.Has("--minimal");
     if (arguments.Has("--seed")) {
         const std::string value = arguments.Value("--seed");
-        unsigned seed = 0;
+        std::uint64_t seed = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
         if (error != std::errc() || end != value.data() + value.size())
             throw Refusal(value + ": the seed is a number");
         request.seed = seed;
     }
+    if (arguments.Has("--technique"))
+        request.technique = TechniqueOf(arguments.Value("--technique"));
+    request.harderAllowed = arguments.Has("--allow-harder");
+    if (arguments.Has("--tries"))
+        request.mostTries = TriesOf(arguments.Value("--tries"));
+    if (arguments.Has("--pattern"))
+        request.options.pattern = PatternOf(arguments.Value("--pattern"));
+    // Every core unless --threads is given: puzzle i does not depend on it.
+    request.threads = ThreadCount(arguments);
+    request.unrated = arguments.Has("--unrated");
+    if (request.unrated && (arguments.Has("--level") || arguments.Has("--rating") || request.technique))
+        throw Refusal("--unrated: a level, a rating range or a technique needs the rating");
+    if (auto reason = UnreachableRequestReason(request); !reason.empty())
+        throw Refusal(reason);
     return request;
 }
-
-namespace {
-
-// Puzzle `index` of a run is made from the seed and its index alone, so
-// that it is the same however the run is split or spread over threads.
-std::string GeneratedLine(const GenerateRequest& request, unsigned seed, unsigned index)
-{
-    std::seed_seq seeds{seed, index};
-    std::mt19937 random(seeds);
-    const auto puzzle = logic::GenerateRated(request.options, request.range, random, logic::Rate);
-    if (!puzzle)
-        return {};  // the search gave up
-    return PuzzleLineText(puzzle->cells) + " # " + PuzzleRatingText(puzzle->rating);
-}
-
-}  // namespace
 
 int RunGenerate(const Arguments& arguments, Streams& streams)
 {
     const GenerateRequest request = GenerateRequestOf(arguments);
     if (!request.seed && (arguments.Has("--part") || arguments.Has("--resume")))
         throw Refusal("--part and --resume need --seed: every part must make the same puzzles");
-    const unsigned seed = request.seed ? *request.seed : std::random_device{}();
+    const std::uint64_t seed = request.seed ? *request.seed : FreshPuzzleSeed();
+    logic::RatedSearch search;
+    search.rate = logic::Rate;
+    search.mostTries = request.mostTries ? request.mostTries : kDefaultTries;
     ResultOutput results(arguments, streams.output);
-    bool gaveUp = false;
-    // One thread unless --threads is given: puzzle i does not depend on it.
-    const int threads = arguments.Has("--threads") ? ThreadCount(arguments) : 1;
-    OrderedWork work(threads, std::size_t(threads) * 4, [&results, &gaveUp](const std::string& line) {
-        gaveUp = line.empty();
-        return !gaveUp && results.Write(line, true);
+    const auto start = std::chrono::steady_clock::now();
+    // Once a puzzle gave up, the run ends there: those being made beside it
+    // are stopped, and those after it not written.
+    SearchStop stop;
+    std::mutex gaveUpMutex;
+    std::optional<int> gaveUp;
+    OrderedWork work(request.threads, std::size_t(request.threads) * 4, [&results, &stop](const std::string& line) {
+        if (line.empty())
+            stop.Request();
+        return !line.empty() && results.Write(line, true);
     });
     for (int i = 0; i < request.count; ++i) {
-        const auto line = [&request, seed, i] { return GeneratedLine(request, seed, unsigned(i)); };
+        const auto line = [&, i] {
+            const ScopedSearchStop scope(&stop);
+            std::optional<std::string> made = GeneratedLine(request, seed, i, search);
+            if (!made && !stop.Requested()) {
+                const std::lock_guard lock(gaveUpMutex);
+                gaveUp = std::min(gaveUp.value_or(i), i);
+            }
+            return made.value_or(std::string());
+        };
         if (results.Takes(std::size_t(i)) && !work.Add(line))
             break;
     }
     work.Finish();
     if (gaveUp)
-        throw Refusal("gave up: no puzzle of the rating asked was found");
+        throw Refusal("puzzle " + std::to_string(*gaveUp + 1) + ": " +
+                      GaveUpText(request, search.mostTries, std::chrono::steady_clock::now() - start));
     results.Finish();
     return 0;
 }

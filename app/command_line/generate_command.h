@@ -1,7 +1,7 @@
 #pragma once
 // `sudoku --generate N`: the request the arguments make.
 #include "command_table.h"
-#include "generate_command_line.h"
+#include "generate_request.h"
 
 namespace command_line {
 

@@ -1,5 +1,6 @@
 #include "generate_choices.h"
 
+#include <cctype>
 #include <charconv>
 
 std::optional<GenerateLevel> FindGenerateLevel(std::string_view text)
@@ -39,6 +40,65 @@ std::optional<logic::Rating> ParseRating(std::string_view text)
 
 }  // namespace
 
+namespace {
+
+// Letters and digits only, in lower case, "+" as "plus": "X-Wing" and
+// "x wing" are alike.
+std::string NameKey(std::string_view name)
+{
+    std::string key;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (c == '+')
+            key += "plus";
+    }
+    return key;
+}
+
+}  // namespace
+
+std::string TechniqueEnglishName(logic::Technique technique)
+{
+    // The name reads "ネイキッドペア (Naked Pair)": the English within the outer brackets.
+    const std::string name = rules::TechniqueName(technique);
+    const std::size_t open = name.find(" (");
+    if (open == std::string::npos || name.back() != ')')
+        return name;
+    return name.substr(open + 2, name.size() - open - 3);
+}
+
+std::optional<logic::Technique> FindPracticeTechnique(std::string_view text)
+{
+    const std::string key = NameKey(text);
+    for (const logic::PracticeTechnique& entry : logic::kPracticeTechniques) {
+        const std::string name = rules::TechniqueName(entry.technique);
+        const std::string japanese = name.substr(0, name.find(" ("));
+        if ((!key.empty() && key == NameKey(TechniqueEnglishName(entry.technique))) || text == japanese)
+            return entry.technique;
+    }
+    return std::nullopt;
+}
+
+std::optional<CluePattern> ParseCluePattern(std::string_view text)
+{
+    if (text.size() != 81)
+        return std::nullopt;
+    CluePattern pattern;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (text[cell] == 'x' || text[cell] == 'X')
+            pattern[cell] = true;
+        else if (text[cell] != '.')
+            return std::nullopt;
+    }
+    return pattern;
+}
+
+int MostClues(const GeneratorOptions& options)
+{
+    return options.pattern ? static_cast<int>(options.pattern->count()) : logic::kLeastCluesForFullHousesOnly - 1;
+}
+
 std::optional<logic::RatingRange> ParseRatingRange(std::string_view text)
 {
     const std::size_t dash = text.find('-');
@@ -67,6 +127,21 @@ std::optional<logic::RatingRange> ParseRatingRange(std::string_view text)
 std::string PuzzleRatingText(const logic::PuzzleRating& rating)
 {
     return "ER " + rules::RatingText(rating.er) + " EP " + rules::RatingText(rating.ep) + " ED " + rules::RatingText(rating.ed);
+}
+
+std::string GeneratedComment(const logic::RatedPuzzle& puzzle)
+{
+    std::string comment = PuzzleRatingText(puzzle.rating);
+    if (puzzle.technique) {
+        comment += ' ';
+        comment += TechniqueEnglishName(*puzzle.technique);
+    }
+    return comment;
+}
+
+std::string GeneratedLineText(const logic::RatedPuzzle& puzzle)
+{
+    return PuzzleLineText(puzzle.cells) + " # " + GeneratedComment(puzzle);
 }
 
 std::string PuzzleLineText(const PuzzleCells& cells)

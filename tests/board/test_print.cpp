@@ -49,7 +49,7 @@ constexpr double kMarginMm = 10;
 
 PuzzleCells PuzzleFromSeed(unsigned seed)
 {
-    std::mt19937 random(seed);
+    PuzzleRandom random(seed);
     return *GeneratePuzzle({Symmetry::Rotate180, true}, random);
 }
 
@@ -59,7 +59,7 @@ PrintedPuzzle Printed(int number, unsigned seed)
 {
     PrintSource source;
     source.number = number;
-    std::mt19937 random(seed);
+    PuzzleRandom random(seed);
     source.cells = logic::GenerateRated({Symmetry::Rotate180, true}, {0, 44}, random, logic::Rate)->cells;
     source.comment = QStringLiteral("練習問題 %1").arg(number);
     const auto printed = PreparePrintedPuzzles({source});

@@ -137,7 +137,7 @@ TEST(RandomSolvedGrid, IsAFullGridAndDependsOnTheSeed)
 {
     std::set<std::string> grids;
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         const auto grid = RandomSolvedGrid(random);
         ASSERT_TRUE(grid);
         EXPECT_TRUE(IsValidFullGrid(*grid)) << Text(*grid);
@@ -158,7 +158,7 @@ TEST_P(GeneratePuzzleTest, OneSolutionTheSymmetryAskedAndMinimalWhenAsked)
     const GeneratorOptions options{GetParam().symmetry, GetParam().minimal};
     std::set<std::string> puzzles;
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         const auto puzzle = GeneratePuzzle(options, random);
         ASSERT_TRUE(puzzle);
         SCOPED_TRACE(Text(*puzzle));
@@ -176,8 +176,8 @@ TEST_P(GeneratePuzzleTest, OneSolutionTheSymmetryAskedAndMinimalWhenAsked)
 TEST_P(GeneratePuzzleTest, TheSameSeedGivesTheSamePuzzle)
 {
     const GeneratorOptions options{GetParam().symmetry, GetParam().minimal};
-    std::mt19937 first(77);
-    std::mt19937 second(77);
+    PuzzleRandom first(77);
+    PuzzleRandom second(77);
     EXPECT_EQ(GeneratePuzzle(options, first), GeneratePuzzle(options, second));
 }
 
@@ -192,12 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IsMinimalPuzzle, AnExtraClueOrASecondSolutionIsNotMinimal)
 {
-    std::mt19937 random(5);
+    PuzzleRandom random(5);
     const auto puzzle = GeneratePuzzle({Symmetry::None, true}, random);
     ASSERT_TRUE(puzzle);
     ASSERT_TRUE(IsMinimalPuzzle(*puzzle, Symmetry::None));
 
-    std::mt19937 again(5);
+    PuzzleRandom again(5);
     const auto grid = RandomSolvedGrid(again);
     ASSERT_TRUE(grid);
     const int open = static_cast<int>(std::find(puzzle->begin(), puzzle->end(), 0) - puzzle->begin());
@@ -214,9 +214,9 @@ TEST(IsMinimalPuzzle, AnExtraClueOrASecondSolutionIsNotMinimal)
 
 TEST(UniqueSolution, OnlyForAPuzzleWithOneSolution)
 {
-    std::mt19937 random(8);
+    PuzzleRandom random(8);
     const auto grid = RandomSolvedGrid(random);
-    std::mt19937 again(8);
+    PuzzleRandom again(8);
     const auto puzzle = GeneratePuzzle({Symmetry::Rotate180, true}, again);
     ASSERT_TRUE(grid && puzzle);
     EXPECT_EQ(UniqueSolution(*puzzle), grid);  // generation starts from the same grid
@@ -232,7 +232,7 @@ TEST(GeneratePuzzle, GivesNothingWhenAStopIsRequested)
     SearchStop stop;
     stop.Request();
     const ScopedSearchStop scope(&stop);
-    std::mt19937 random(3);
+    PuzzleRandom random(3);
     EXPECT_FALSE(GeneratePuzzle({Symmetry::Rotate180, true}, random));
     EXPECT_EQ(CountUpToTwoSolutions(PuzzleCells{}), -1);
 }

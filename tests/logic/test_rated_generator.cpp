@@ -36,7 +36,7 @@ class RatedGeneratorRange : public testing::TestWithParam<RangeCase> {};
 TEST_P(RatedGeneratorRange, KeepsOnlyAPuzzleRatedInTheRange)
 {
     for (unsigned seed = 1; seed <= 5; ++seed) {
-        std::mt19937 random(seed);
+        PuzzleRandom random(seed);
         int calls = 0;
         int lastTried = 0;
         const auto found = logic::GenerateRated(GetParam().options, GetParam().range, random, RateByClues,
@@ -70,7 +70,7 @@ TEST(RatedGenerator, PassesOverPuzzlesTheRaterCannotRate)
             rating.verdict = logic::Verdict::Stopped;  // stuck, not asked to stop
         return rating;
     };
-    std::mt19937 random(9);
+    PuzzleRandom random(9);
     int tried = 0;
     const auto found = logic::GenerateRated({Symmetry::None, true}, {}, random, unratableFirst,
                                             [&](int count) { tried = count; });
@@ -83,7 +83,7 @@ TEST(RatedGenerator, AStopFromTheProgressCallEndsIt)
 {
     SearchStop stop;
     const ScopedSearchStop scope(&stop);
-    std::mt19937 random(4);
+    PuzzleRandom random(4);
     int tried = 0;
     // No puzzle has fewer than 17 clues: it would run forever.
     const auto found = logic::GenerateRated({Symmetry::Rotate90, true}, {0, 16}, random, RateByClues, [&](int count) {
@@ -104,7 +104,7 @@ class RatedGeneratorLevels : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(RatedGeneratorLevels, TheRealRatingFallsInTheRange)
 {
-    std::mt19937 random(2024);
+    PuzzleRandom random(2024);
     const auto found = logic::GenerateRated({GetParam().symmetry, true}, GetParam().range, random, logic::Rate);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->rating.verdict, logic::Verdict::Rated);
