@@ -13,6 +13,7 @@
 #include "chaining_nodes.h"
 #include "finders.h"
 #include "rate.h"
+#include "puzzle_solution.h"
 #include "reference_ratings.h"
 #include "standard_board.h"
 
@@ -27,29 +28,8 @@ std::string DataPath(const std::string& name)
     return std::string(LOGIC_TEST_DATA_DIR) + "/" + name;
 }
 
-std::array<int, 81> CellsOf(const std::string& text)
-{
-    std::array<int, 81> cells{};
-    for (int i = 0; i < 81; ++i)
-        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-    return cells;
-}
-
-std::array<int, 81> SolutionOf(const std::array<int, 81>& cells)
-{
-    std::array<std::int32_t, 81> given{};
-    for (int i = 0; i < 81; ++i)
-        given[i] = cells[i];
-    StandardBoard start, first;
-    EXPECT_TRUE(start.Init(given.data()));
-    EXPECT_EQ(CountSolutions(start, 2, &first), 1);
-    std::array<std::int32_t, 81> solved{};
-    first.Write(solved.data());
-    std::array<int, 81> solution{};
-    for (int i = 0; i < 81; ++i)
-        solution[i] = solved[i];
-    return solution;
-}
+using logic_test::CellsOf;
+using logic_test::SolutionOf;
 
 // A step may strike only candidates the solution does not use and place only
 // the solution's digits.

@@ -14,6 +14,7 @@
 
 #include "board_search.h"
 #include "rate.h"
+#include "puzzle_solution.h"
 #include "reference_ratings.h"
 #include "standard_board.h"
 
@@ -26,26 +27,8 @@ std::vector<HardestReference> LoadHardestReferences()
     return logic_test::LoadReferenceRatings(std::string(LOGIC_TEST_DATA_DIR) + "/ratings_reference_hardest.txt");
 }
 
-std::array<int, 81> CellsOf(const std::string& text)
-{
-    std::array<int, 81> cells{};
-    for (int i = 0; i < 81; ++i)
-        cells[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-    return cells;
-}
-
-std::array<std::int32_t, 81> SolutionOf(const std::array<int, 81>& cells)
-{
-    std::array<std::int32_t, 81> given{};
-    for (int i = 0; i < 81; ++i)
-        given[i] = cells[i];
-    StandardBoard start, first;
-    EXPECT_TRUE(start.Init(given.data()));
-    EXPECT_EQ(CountSolutions(start, 2, &first), 1);
-    std::array<std::int32_t, 81> solved{};
-    first.Write(solved.data());
-    return solved;
-}
+using logic_test::CellsOf;
+using logic_test::SolutionOf;
 
 class HardestRatings : public testing::TestWithParam<HardestReference> {};
 
